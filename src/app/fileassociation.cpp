@@ -1,0 +1,105 @@
+#include "app/fileassociation.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace altivane {
+
+namespace {
+
+constexpr char DesktopFileName[] = "altivane.desktop";
+constexpr char MimeFileName[] = "altivane-design.xml";
+
+bool WriteWhole(const QString &path, const QByteArray &content)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(content);
+    return file.commit();
+}
+
+QByteArray MimeDefinition()
+{
+    return QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+        "  <mime-type type=\"application/x-altivane-design\">\n"
+        "    <comment>Altivane design</comment>\n"
+        "    <comment xml:lang=\"ja\">Altivane 設計データ</comment>\n"
+        "    <glob pattern=\"*.avn\"/>\n"
+        "  </mime-type>\n"
+        "</mime-info>\n");
+}
+
+QByteArray DesktopEntry(const QString &programPath)
+{
+    const QString entry = QStringLiteral(
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=Altivane\n"
+        "Comment=Model rocket design assistant\n"
+        "Comment[ja]=模型ロケットの設計支援\n"
+        "Exec=%1\n"
+        "Terminal=false\n"
+        "NoDisplay=false\n"
+        "Categories=Education;Science;\n"
+        "MimeType=%2;\n")
+        .arg(DesktopExecLine(programPath), QString::fromLatin1(DesignMimeType));
+    return entry.toUtf8();
+}
+
+} // namespace
+
+QString DesktopExecLine(const QString &programPath)
+{
+    // Inside a quoted argument the backslash escapes ", `, $ and itself; a literal % is doubled.
+    QString quoted;
+    for (const QChar c : programPath) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        if (c == u'%')
+            quoted += u'%';
+        quoted += c;
+    }
+    // The desktop file's own string escaping doubles every backslash once more.
+    quoted.replace(u'\\', QStringLiteral("\\\\"));
+    return u'"' + quoted + QStringLiteral("\" %f");
+}
+
+FreedesktopFileAssociation::FreedesktopFileAssociation(QString dataHome, bool refreshDatabases)
+    : m_dataHome(std::move(dataHome)), m_refreshDatabases(refreshDatabases)
+{
+}
+
+QString FreedesktopFileAssociation::DefaultDataHome()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+void FreedesktopFileAssociation::Register(const QString &programPath)
+{
+    if (m_dataHome.isEmpty())
+        return;
+    const QDir home(m_dataHome);
+    const bool mimeWritten = WriteWhole(home.filePath(QStringLiteral("mime/packages/") + MimeFileName), MimeDefinition());
+    const bool entryWritten =
+        WriteWhole(home.filePath(QStringLiteral("applications/") + DesktopFileName), DesktopEntry(programPath));
+    if (!m_refreshDatabases)
+        return;
+    // Refreshed in the background: start-up never waits for the desktop's tools, and a missing tool is no error.
+    if (mimeWritten)
+        QProcess::startDetached(QStringLiteral("update-mime-database"), {home.filePath(QStringLiteral("mime"))});
+    if (entryWritten) {
+        QProcess::startDetached(QStringLiteral("update-desktop-database"), {home.filePath(QStringLiteral("applications"))});
+        QProcess::startDetached(QStringLiteral("xdg-mime"),
+                                {QStringLiteral("default"), QString::fromLatin1(DesktopFileName),
+                                 QString::fromLatin1(DesignMimeType)});
+    }
+}
+
+} // namespace altivane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "design/rocketdesign.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+
+namespace altivane {
+
+enum class ControlKind {
+    TextBox,      // numeric: right-aligned, no input method
+    NameBox,      // left-aligned, any input (Japanese included)
+    DateBox,      // centred, half-width alphanumerics
+    DropDown,     // editable drop-down
+    TipButton,    // picture option button of the tip shape
+    MethodBox,    // check box without text
+    Button,       // picture button
+    EngineField,  // display field of a motor figure
+};
+
+// One control of the main window: its layout name, the design field it holds (if any), its
+// creation geometry in twips on the 12-twips-per-pixel grid, its place in the Tab order (-1: none)
+// and the caption a screen reader announces for it.
+struct MainControl {
+    const char *Name;
+    ControlKind Kind;
+    std::optional<DesignField> Field;
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+    int Tab;
+    QString Caption;
+};
+
+// Every control of the main window, each field bound to its control in exactly this one place.
+std::span<const MainControl> MainControls();
+
+} // namespace altivane

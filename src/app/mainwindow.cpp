@@ -1,0 +1,344 @@
+#include "app/mainwindow.h"
+
+#include "app/fileassociation.h"
+#include "app/mainlayout.h"
+#include "app/pictures.h"
+#include "app/windowscaling.h"
+#include "design/enginecatalogue.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+
+namespace altivane {
+
+namespace {
+
+constexpr int DesignTwips = 12; // twips per pixel of the design grid
+// Outer size and client area of the window on the design grid, in twips; the difference is the frame and menu.
+constexpr int OuterWidthTwips = 9600;
+constexpr int ClientWidthTwips = 9540;
+constexpr int ClientHeightTwips = 6195;
+constexpr int ClientLeftTwips = 30;
+constexpr int ClientTopTwips = 615;
+constexpr qreal DefaultFontPoints = 9;
+constexpr qreal EngineFieldFontPoints = 7.5;
+
+const char *const TipPictures[3] = {"tip_conical", "tip_ogive", "tip_rounded"};
+
+QString Asset(const QString &name)
+{
+    return QStringLiteral(":/assets/%1.svg").arg(name);
+}
+
+QRect DesignRect(const MainControl &control)
+{
+    const auto px = [](int twips) { return (twips + DesignTwips / 2) / DesignTwips; };
+    return {px(control.Left), px(control.Top), px(control.Width), px(control.Height)};
+}
+
+QString FieldText(const QWidget *control)
+{
+    if (const auto *box = qobject_cast<const QLineEdit *>(control))
+        return box->text();
+    return static_cast<const QComboBox *>(control)->currentText();
+}
+
+class ControlsSource final : public DesignSource
+{
+public:
+    ControlsSource(const std::map<DesignField, QWidget *> &fields, const std::array<PictureButton *, 3> &tips,
+                   const QCheckBox *check1, const QCheckBox *check2)
+        : m_fields(fields), m_tips(tips), m_check1(check1), m_check2(check2)
+    {
+    }
+    std::string FieldText(DesignField field) const override
+    {
+        return altivane::FieldText(m_fields.at(field)).toStdString();
+    }
+    std::optional<TipShape> SelectedTipShape() const override
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (m_tips[std::size_t(i)]->isChecked())
+                return TipShape(i);
+        }
+        return std::nullopt;
+    }
+    bool MethodTicked(int method) const override
+    {
+        return (method == 1 ? m_check1 : m_check2)->isChecked();
+    }
+
+private:
+    const std::map<DesignField, QWidget *> &m_fields;
+    const std::array<PictureButton *, 3> &m_tips;
+    const QCheckBox *m_check1;
+    const QCheckBox *m_check2;
+};
+
+} // namespace
+
+Main::Main(FileAssociation &association, QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Altivane Ver2.2"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(ProgramFont(DefaultFontPoints));
+    BuildControls();
+    BuildMenus();
+    Connect();
+    Form_Load(association);
+}
+
+Main::~Main() = default;
+
+void Main::BuildControls()
+{
+    m_canvas = new PictureWidget(Asset(QStringLiteral("main_background")), this);
+    m_canvas->setObjectName(QStringLiteral("Canvas"));
+    m_canvas->setFixedSize(ClientWidthTwips / DesignTwips, ClientHeightTwips / DesignTwips);
+    setCentralWidget(m_canvas);
+
+    auto *frame = new QFrame(m_canvas);
+    frame->setObjectName(QStringLiteral("Image2"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setStyleSheet(QStringLiteral("QFrame#Image2 { border: 1px solid rgba(255, 255, 255, 90); background: transparent; }"));
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setGeometry(300, 0, 495, 521);
+
+    std::vector<std::pair<int, QWidget *>> tabOrder;
+    for (const MainControl &control : MainControls()) {
+        QWidget *widget = nullptr;
+        const QString name = QString::fromLatin1(control.Name);
+        switch (control.Kind) {
+        case ControlKind::TextBox:
+        case ControlKind::NameBox:
+        case ControlKind::DateBox: {
+            auto *box = new QLineEdit(m_canvas);
+            if (control.Kind == ControlKind::TextBox) {
+                box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                box->setAttribute(Qt::WA_InputMethodEnabled, false);
+            } else if (control.Kind == ControlKind::DateBox) {
+                box->setAlignment(Qt::AlignCenter);
+                box->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
+            }
+            if (name.startsWith(QLatin1String("Text")) && name.mid(4).toInt() >= 16)
+                box->setText(QStringLiteral("0"));
+            if (control.Kind == ControlKind::NameBox && name == QLatin1String("TextRN"))
+                TextRN = box;
+            if (control.Kind == ControlKind::DateBox)
+                TextDate = box;
+            widget = box;
+            break;
+        }
+        case ControlKind::DropDown: {
+            auto *box = new QComboBox(m_canvas);
+            box->setEditable(true);
+            box->setInsertPolicy(QComboBox::NoInsert);
+            box->setCompleter(nullptr); // the text is taken as typed: no completion, no case change
+            box->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
+            if (name == QLatin1String("Combo1")) {
+                box->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6")});
+                Combo1 = box;
+            } else {
+                for (std::string_view item : EngineCatalogue::ListItems())
+                    box->addItem(QString::fromLatin1(item.data(), qsizetype(item.size())));
+                Combo2 = box;
+            }
+            box->setCurrentIndex(-1);
+            box->clearEditText();
+            widget = box;
+            break;
+        }
+        case ControlKind::TipButton: {
+            const int index = name.at(8).digitValue();
+            const QString picture = QString::fromLatin1(TipPictures[index]);
+            auto *button = new PictureButton(Asset(picture), Asset(picture + QStringLiteral("_pressed")), m_canvas);
+            button->setCheckable(true);
+            button->setChecked(index == 0);
+            Option1[std::size_t(index)] = button;
+            widget = button;
+            break;
+        }
+        case ControlKind::MethodBox: {
+            auto *box = new QCheckBox(m_canvas);
+            (name == QLatin1String("Check1") ? Check1 : Check2) = box;
+            widget = box;
+            break;
+        }
+        case ControlKind::Button: {
+            const QString picture = name == QLatin1String("Simulate") ? QStringLiteral("button_simulate")
+                                                                      : QStringLiteral("button_confirm");
+            auto *button = new PictureButton(Asset(picture), Asset(picture + QStringLiteral("_pressed")), m_canvas);
+            (name == QLatin1String("Simulate") ? Simulate : Command1) = button;
+            widget = button;
+            break;
+        }
+        case ControlKind::EngineField: {
+            auto *label = new QLabel(m_canvas);
+            label->setFont(ProgramFont(EngineFieldFontPoints));
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+            label->setAccessibleDescription(control.Caption);
+            EngineLabels[std::size_t(name.mid(5).toInt() - 1)] = label;
+            widget = label;
+            break;
+        }
+        }
+        widget->setObjectName(name);
+        widget->setGeometry(DesignRect(control));
+        if (control.Kind != ControlKind::EngineField)
+            widget->setAccessibleName(control.Caption);
+        if (control.Field)
+            m_fieldControls[*control.Field] = widget;
+        if (control.Tab >= 0)
+            tabOrder.emplace_back(control.Tab, widget);
+    }
+    std::sort(tabOrder.begin(), tabOrder.end());
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+}
+
+void Main::BuildMenus()
+{
+    const auto addMenu = [this](const QString &name, const QString &caption) {
+        QMenu *menu = menuBar()->addMenu(caption);
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        return menu;
+    };
+    const auto addItem = [this](QMenu *menu, const QString &name, const QString &caption, const QKeySequence &key) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        return action;
+    };
+    QMenu *file = addMenu(QStringLiteral("ファイル"), QStringLiteral("ファイル(&F)"));
+    新規 = addItem(file, QStringLiteral("新規"), QStringLiteral("新規"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    開く = addItem(file, QStringLiteral("開く"), QStringLiteral("開く"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    保存 = addItem(file, QStringLiteral("保存"), QStringLiteral("保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->addSeparator()->setObjectName(QStringLiteral("Borderline"));
+    終了 = addItem(file, QStringLiteral("終了"), QStringLiteral("終了"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu *tools = addMenu(QStringLiteral("ツール"), QStringLiteral("ツール(&T)"));
+    到達高度の概算 = addItem(tools, QStringLiteral("到達高度の概算"), QStringLiteral("到達高度の概算"),
+                             QKeySequence(Qt::CTRL | Qt::Key_E));
+    到達高度の測定 = addItem(tools, QStringLiteral("到達高度の測定"), QStringLiteral("到達高度の測定"),
+                             QKeySequence(Qt::CTRL | Qt::Key_M));
+    QMenu *help = addMenu(QStringLiteral("ヘルプ"), QStringLiteral("ヘルプ(&H)"));
+    目次 = addItem(help, QStringLiteral("目次"), QStringLiteral("目次"), QKeySequence(Qt::Key_F1));
+    バージョン情報 = addItem(help, QStringLiteral("バージョン情報"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), QKeySequence());
+}
+
+void Main::Connect()
+{
+    connect(Check1, &QCheckBox::clicked, this, &Main::Check1_Click);
+    connect(Check2, &QCheckBox::clicked, this, &Main::Check2_Click);
+    for (int i = 0; i < 3; ++i)
+        connect(Option1[std::size_t(i)], &QAbstractButton::clicked, this, [this, i] { Option1_Click(i); });
+    Combo2->installEventFilter(this);
+    connect(Command1, &QAbstractButton::clicked, this, &Main::Command1_Click);
+    connect(Simulate, &QAbstractButton::clicked, this, &Main::Simulate_Click);
+    connect(終了, &QAction::triggered, this, &Main::終了_Click);
+}
+
+void Main::Form_Load(FileAssociation &association)
+{
+    TextDate->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    association.Register(QCoreApplication::applicationFilePath());
+
+    const TwipsPerPixel display = ScreenTwipsPerPixel(screen());
+    ApplyDisplayScaling(this, MainWindowGeometry(), display);
+    // The client keeps its design pixels on every display; the menu bar sits above it.
+    const int outerWidth = OuterWidthTwips / DesignTwips;
+    m_canvas->setFixedSize(outerWidth - (OuterWidthTwips - ClientWidthTwips) / DesignTwips,
+                           ClientHeightTwips / DesignTwips);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    const QRect client = TwipsToPixels(ClientLeftTwips, ClientTopTwips, 0, 0, display);
+    setGeometry(QRect(client.topLeft(), size()));
+}
+
+RocketDesign Main::Design() const
+{
+    return ReadDesign(ControlsSource(m_fieldControls, Option1, Check1, Check2));
+}
+
+EngineFigureTexts Main::EngineFigures() const
+{
+    const auto text = [this](int i) { return EngineLabels[std::size_t(i)]->text().toStdString(); };
+    return {text(0), text(1), text(2), text(3), text(4)};
+}
+
+bool Main::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Combo2 && event->type() == QEvent::FocusOut) {
+        // Opening the list or switching to another window is not leaving the drop-down.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            Combo2_LostFocus();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Main::closeEvent(QCloseEvent *event)
+{
+    // Closing the designer ends the program: every other window goes with it.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isWindow())
+            window->close();
+    }
+    event->accept();
+}
+
+void Main::Check1_Click()
+{
+    Check2->setChecked(false); // setChecked does not emit clicked, so Check2_Click does not run
+}
+
+void Main::Check2_Click()
+{
+    Check1->setChecked(false);
+}
+
+void Main::Option1_Click(int index)
+{
+    for (int i = 0; i < 3; ++i)
+        Option1[std::size_t(i)]->setChecked(i == index);
+}
+
+void Main::Combo2_LostFocus()
+{
+    Command1->click();
+}
+
+void Main::Command1_Click()
+{
+    if (const auto row = EngineCatalogue::Find(Combo2->currentText().toStdString())) {
+        const double figures[4] = {row->EngineMass, row->PropellantMass, row->TotalImpulse, row->ThrustDuration};
+        for (int i = 0; i < 4; ++i)
+            EngineLabels[std::size_t(i)]->setText(QString::fromStdString(FormatEngineValue(figures[i])));
+        EngineLabels[4]->setText(QString::fromStdString(FormatEngineValue(row->DelayTime)));
+    }
+    emit EngineConfirmed();
+}
+
+void Main::Simulate_Click()
+{
+}
+
+void Main::終了_Click()
+{
+    close();
+}
+
+} // namespace altivane

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "design/rocketdesign.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <map>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace altivane {
+
+class FileAssociation;
+class PictureButton;
+
+// The rocket designer: every field of a design in its control over the background picture,
+// the engine confirm, the two mass methods, the menu bar and the simulation button.
+class Main final : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Main)
+public:
+    explicit Main(FileAssociation &association, QWidget *parent = nullptr);
+    ~Main() override;
+
+    RocketDesign Design() const;           // reads every control
+    EngineFigureTexts EngineFigures() const; // the five engine display fields
+
+signals:
+    void EngineConfirmed(); // after every run of the confirm action, whether or not a row was found
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void Connect();
+    void Form_Load(FileAssociation &association);
+
+    void Check1_Click();
+    void Check2_Click();
+    void Option1_Click(int index);
+    void Combo2_LostFocus();
+    void Command1_Click();
+    void Simulate_Click();
+    void 終了_Click();
+
+    QLineEdit *TextRN = nullptr;
+    QLineEdit *TextDate = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QComboBox *Combo2 = nullptr;
+    QCheckBox *Check1 = nullptr;
+    QCheckBox *Check2 = nullptr;
+    PictureButton *Command1 = nullptr;
+    PictureButton *Simulate = nullptr;
+    std::array<PictureButton *, 3> Option1{};
+    std::array<QLabel *, 5> EngineLabels{}; // Label1 .. Label5
+    std::map<DesignField, QWidget *> m_fieldControls;
+    QWidget *m_canvas = nullptr;
+
+    QAction *新規 = nullptr;
+    QAction *開く = nullptr;
+    QAction *保存 = nullptr;
+    QAction *終了 = nullptr;
+    QAction *到達高度の概算 = nullptr;
+    QAction *到達高度の測定 = nullptr;
+    QAction *目次 = nullptr;
+    QAction *バージョン情報 = nullptr;
+};
+
+} // namespace altivane

@@ -1,0 +1,72 @@
+#include "app/pictures.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QSvgRenderer>
+
+namespace altivane {
+
+QFont ProgramFont(qreal points)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("Noto Sans CJK JP")});
+    font.setPointSizeF(points);
+    return font;
+}
+
+PictureWidget::PictureWidget(const QString &picture, QWidget *parent, bool stretch)
+    : QWidget(parent), m_renderer(new QSvgRenderer(this)), m_stretch(stretch)
+{
+    SetPicture(picture);
+}
+
+void PictureWidget::SetPicture(const QString &picture)
+{
+    if (picture == m_picture)
+        return;
+    m_picture = picture;
+    m_renderer->load(picture);
+    update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent *)
+{
+    if (!m_renderer->isValid())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF target = m_stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), m_renderer->defaultSize());
+    m_renderer->render(&painter, target);
+}
+
+PictureButton::PictureButton(const QString &picture, const QString &pressedPicture, QWidget *parent)
+    : QAbstractButton(parent), m_normal(new QSvgRenderer(picture, this)),
+      m_pressed(new QSvgRenderer(pressedPicture, this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize PictureButton::sizeHint() const
+{
+    return m_normal->defaultSize();
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer *face = (isDown() || isChecked()) ? m_pressed : m_normal;
+    if (face->isValid())
+        face->render(&painter, QRectF(rect()));
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+} // namespace altivane

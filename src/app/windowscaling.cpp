@@ -1,0 +1,51 @@
+#include "app/windowscaling.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace altivane {
+
+TwipsPerPixel ScreenTwipsPerPixel(const QScreen *screen)
+{
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {DesignTwipsPerPixel, DesignTwipsPerPixel};
+    return {static_cast<float>(1440.0 / screen->logicalDotsPerInchX()),
+            static_cast<float>(1440.0 / screen->logicalDotsPerInchY())};
+}
+
+QRect TwipsToPixels(float left, float top, float width, float height, TwipsPerPixel display)
+{
+    const auto px = [](float twips, float perPixel) { return static_cast<int>(std::lround(twips / perPixel)); };
+    return {px(left, display.X), px(top, display.Y), px(width, display.X), px(height, display.Y)};
+}
+
+std::optional<QSize> ApplyDisplayScaling(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display)
+{
+    const auto scaled = ApplyDisplayScaling(table, display.X, display.Y);
+    if (!scaled)
+        return std::nullopt;
+    for (const ControlGeometry &row : scaled->Controls) {
+        auto *control = window->findChild<QWidget *>(QString::fromLatin1(row.Name.data(), qsizetype(row.Name.size())));
+        if (!control)
+            continue;
+        if (row.FontPoints) {
+            QFont font = control->font();
+            font.setPointSizeF(*row.FontPoints);
+            control->setFont(font);
+        }
+        const float height = row.Height ? *row.Height : static_cast<float>(control->height()) * display.Y;
+        QRect geometry = TwipsToPixels(row.Left, row.Top, row.Width, height, display);
+        if (!row.Height)
+            geometry.setHeight(control->sizeHint().height());
+        control->setGeometry(geometry);
+    }
+    const QRect outer = TwipsToPixels(0, 0, scaled->Width, scaled->Height, display);
+    return outer.size();
+}
+
+} // namespace altivane
