@@ -1,0 +1,298 @@
+#include "io/designfileio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace altivane;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString DataDir = QStringLiteral(ALTIVANE_TEST_DATA);
+
+// The reference rocket of the analysis: ogive nose, three fins, method 1 (XG 290 mm, 40 g), C6-5.
+RocketDesign ReferenceDesign()
+{
+    RocketDesign design;
+    design.RocketName = "基準ロケット";
+    design.DesignerName = "Altivane";
+    design.DesignDate = "2026/12/12";
+    design.NoseLength = "70";
+    design.NoseShape = TipShape::Ogive;
+    design.BodyLength = "300";
+    design.BodyDiameter = "24.8";
+    design.LugLength = "30";
+    design.LugOuterDiameter = "5";
+    design.LugInnerDiameter = "4";
+    design.FinCount = "3";
+    design.FinPosition = "310";
+    design.FinMidChord = "55";
+    design.FinRootChord = "60";
+    design.FinTipChord = "30";
+    design.FinSweep = "30";
+    design.FinSpan = "50";
+    design.FinThickness = "2";
+    design.EngineType = "C6-5";
+    design.Method1Ticked = true;
+    design.HangCgDistance = "290";
+    design.MassWithoutEngine = "40";
+    design.ComponentMass.fill("0");
+    design.ComponentCg.fill("0");
+    return design;
+}
+
+// The design of the format's worked example ("ロケット1", conical nose, method 1, C6-5).
+RocketDesign ExampleDesign()
+{
+    RocketDesign design;
+    design.RocketName = "ロケット1";
+    design.DesignDate = "2002/06/06";
+    design.NoseLength = "50";
+    design.BodyLength = "300";
+    design.BodyDiameter = "24.8";
+    design.LugLength = "30";
+    design.LugOuterDiameter = "6";
+    design.LugInnerDiameter = "4";
+    design.FinPosition = "240";
+    design.FinMidChord = "45";
+    design.FinRootChord = "60";
+    design.FinTipChord = "30";
+    design.FinSweep = "30";
+    design.FinSpan = "45";
+    design.FinThickness = "2";
+    design.HangCgDistance = "200";
+    design.MassWithoutEngine = "45";
+    design.ComponentMass.fill("0");
+    design.ComponentCg.fill("0");
+    design.FinCount = "3";
+    design.EngineType = "C6-5";
+    design.Method1Ticked = true;
+    return design;
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Saves and fails the test with the message when the save is refused.
+#define QVERIFY_SAVED(path, design)                                                     \
+    do {                                                                                \
+        const auto saveError = SaveDesignFile((path), (design));                        \
+        QVERIFY2(!saveError, qPrintable(saveError.value_or(QString())));                \
+    } while (false)
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RocketDesign)
+
+class DesignFileIoTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void saveThenLoadGivesBackEveryField_data();
+    void saveThenLoadGivesBackEveryField();
+    void fixturesAreWhatTheWriterWrites_data();
+    void fixturesAreWhatTheWriterWrites();
+    void refusesUnstorableFieldsAndWritesNothing();
+    void failedWriteLeavesThePreviousFile_data();
+    void failedWriteLeavesThePreviousFile();
+    void failedWriteBeyondFileSizeLimitLeavesThePreviousFile();
+    void loadFailsWithAReason_data();
+    void loadFailsWithAReason();
+    void pathWithoutExtensionIsUsedAsGiven();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void DesignFileIoTest::saveThenLoadGivesBackEveryField_data()
+{
+    QTest::addColumn<RocketDesign>("design");
+    QTest::newRow("reference") << ReferenceDesign();
+    QTest::newRow("new-design-empty-fields") << [] {
+        RocketDesign design;
+        design.ComponentMass.fill("0");
+        design.ComponentCg.fill("0");
+        return design;
+    }();
+    QTest::newRow("japanese-names-comma-and-odd-texts") << [] {
+        RocketDesign design = ReferenceDesign();
+        design.RocketName = "ロケット、1号, 改";
+        design.DesignerName = "山田～太郎－①";
+        design.BodyDiameter = "24.80";
+        design.FinCount = " 6.5 ";
+        design.EngineType = "D13-3";
+        design.NoseShape = std::nullopt;
+        design.Method1Ticked = false;
+        design.Method2Ticked = true;
+        return design;
+    }();
+}
+
+void DesignFileIoTest::saveThenLoadGivesBackEveryField()
+{
+    QFETCH(RocketDesign, design);
+    const QString path = m_dir.filePath(u"roundtrip.avn"_s);
+    QVERIFY_SAVED(path, design);
+    const auto loaded = LoadDesignFile(path);
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error()));
+    QVERIFY(loaded.value() == design);
+}
+
+void DesignFileIoTest::fixturesAreWhatTheWriterWrites_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<RocketDesign>("design");
+    QTest::newRow("worked-example") << u"example.avn"_s << ExampleDesign();
+    QTest::newRow("reference") << u"reference.avn"_s << ReferenceDesign();
+}
+
+void DesignFileIoTest::fixturesAreWhatTheWriterWrites()
+{
+    QFETCH(QString, fixture);
+    QFETCH(RocketDesign, design);
+    const QString path = m_dir.filePath(fixture);
+    QVERIFY_SAVED(path, design);
+    QCOMPARE(FileBytes(path), FileBytes(DataDir + u'/' + fixture));
+
+    const auto loaded = LoadDesignFile(DataDir + u'/' + fixture);
+    QVERIFY(loaded);
+    QVERIFY(loaded.value() == design);
+}
+
+void DesignFileIoTest::refusesUnstorableFieldsAndWritesNothing()
+{
+    const QString fresh = m_dir.filePath(u"refused-new.avn"_s);
+    const QString existing = m_dir.filePath(u"refused-existing.avn"_s);
+    WriteBytes(existing, "previous content");
+
+    RocketDesign design = ReferenceDesign();
+    design.RocketName = "6\" rocket";
+    design.DesignerName = "ロケット😀";
+    design.EngineType = "C6〜5";
+    for (const QString &path : {fresh, existing}) {
+        const auto error = SaveDesignFile(path, design);
+        QVERIFY(error);
+        QVERIFY2(error->startsWith(u"設計を保存できませんでした。"_s), qPrintable(*error));
+        QVERIFY2(error->endsWith(u"：名称、設計者、エンジン・種類"_s), qPrintable(*error));
+    }
+    QVERIFY(!QFile::exists(fresh));
+    QCOMPARE(FileBytes(existing), QByteArray("previous content"));
+    QCOMPARE(QDir(m_dir.path()).entryList({u"refused*"_s}, QDir::Files), QStringList{u"refused-existing.avn"_s});
+}
+
+void DesignFileIoTest::failedWriteLeavesThePreviousFile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("leftAlone");
+
+    // A folder where the file should go: it cannot be replaced by a file.
+    const QString folder = m_dir.filePath(u"folder-target.avn"_s);
+    QDir().mkpath(folder);
+    WriteBytes(folder + u"/inside.avn"_s, "previous content");
+    QTest::newRow("target-is-a-folder") << folder << folder + u"/inside.avn"_s;
+
+    // A path whose parent is a file: nothing can be created below it.
+    const QString parentFile = m_dir.filePath(u"parent-is-a-file"_s);
+    WriteBytes(parentFile, "previous content");
+    QTest::newRow("parent-is-a-file") << parentFile + u"/design.avn"_s << parentFile;
+}
+
+void DesignFileIoTest::failedWriteLeavesThePreviousFile()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, leftAlone);
+    const auto error = SaveDesignFile(target, ReferenceDesign());
+    QVERIFY(error);
+    QVERIFY2(error->startsWith(u"設計を保存できませんでした。"_s), qPrintable(*error));
+    QCOMPARE(FileBytes(leftAlone), QByteArray("previous content"));
+}
+
+// The write itself fails half-way (the file size limit also binds root), after the old file
+// was already there: the old file must survive byte for byte and no temporary file stays behind.
+void DesignFileIoTest::failedWriteBeyondFileSizeLimitLeavesThePreviousFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"limited.avn"_s);
+    WriteBytes(path, "previous content");
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 16;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const auto error = SaveDesignFile(path, ReferenceDesign());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(error);
+    QCOMPARE(FileBytes(path), QByteArray("previous content"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"limited.avn"_s});
+}
+
+void DesignFileIoTest::loadFailsWithAReason_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray example = FileBytes(DataDir + u"/example.avn"_s);
+    const auto fixture = [&](const QString &name, const QByteArray &bytes) {
+        const QString path = m_dir.filePath(name);
+        WriteBytes(path, bytes);
+        return path;
+    };
+    const qsizetype lastComma = example.lastIndexOf(',');
+
+    QTest::newRow("empty-path") << QString() << u"ファイル名が指定されていません。"_s;
+    QTest::newRow("missing") << m_dir.filePath(u"missing.avn"_s) << u"ファイルが見つかりません。"_s;
+    QTest::newRow("folder") << m_dir.path() << u"フォルダーです。"_s;
+    const QString pipe = m_dir.filePath(u"pipe.avn"_s);
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QTest::newRow("named-pipe-would-block") << pipe << u"通常のファイルではありません。"_s;
+    QTest::newRow("empty-file") << fixture(u"empty.avn"_s, {}) << u"設計ファイルではない"_s;
+    QTest::newRow("forty-items") << fixture(u"forty.avn"_s, example.left(lastComma) + "\r\n") << u"41 個の項目"_s;
+    QTest::newRow("bad-item-41") << fixture(u"bad41.avn"_s, example.left(lastComma) + ",\"x\"\r\n")
+                                 << u"41 番目の項目（方法－2）の値「x」は使えません。"_s;
+    QTest::newRow("tip-item-not-a-truth-value")
+        << fixture(u"bad36.avn"_s, QByteArray(example).replace("\"False\"", "\"Maybe\""))
+        << u"36 番目の項目（先端の形状・オジャイブ）の値「Maybe」"_s;
+    QTest::newRow("name-not-code-page-932") << fixture(u"badbytes.avn"_s, "\"\x85\x40\"" + example.mid(example.indexOf(',')))
+                                            << u"1 番目の項目（名称）に、シフトJISとして読めない文字"_s;
+}
+
+void DesignFileIoTest::loadFailsWithAReason()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    const auto loaded = LoadDesignFile(path);
+    QVERIFY(!loaded);
+    QVERIFY2(loaded.error().startsWith(u"ファイル"_s), qPrintable(loaded.error()));
+    QVERIFY2(loaded.error().contains(reason), qPrintable(loaded.error()));
+}
+
+void DesignFileIoTest::pathWithoutExtensionIsUsedAsGiven()
+{
+    const QString path = m_dir.filePath(u"no-extension"_s);
+    QVERIFY_SAVED(path, ReferenceDesign());
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QFile::exists(path + u".avn"_s));
+}
+
+QTEST_GUILESS_MAIN(DesignFileIoTest)
+#include "designfileio_test.moc"
