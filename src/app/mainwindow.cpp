@@ -17,6 +17,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QAbstractItemView>
 #include <QMenuBar>
 
 namespace altivane {
@@ -185,7 +186,7 @@ void Main::BuildControls()
             break;
         }
         case ControlKind::EngineField: {
-            auto *label = new QLabel(m_canvas);
+            auto *label = new FittedLabel(m_canvas);
             label->setFont(ProgramFont(EngineFieldFontPoints));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -282,9 +283,12 @@ EngineFigureTexts Main::EngineFigures() const
 bool Main::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Combo2 && event->type() == QEvent::FocusOut) {
-        // Opening the list or switching to another window is not leaving the drop-down.
+        // Opening or closing the list, or switching to another window, is not leaving the drop-down.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        const QWidget *now = QApplication::focusWidget();
+        const bool stillInside = now && (now == Combo2 || Combo2->isAncestorOf(now)
+                                         || now->window() == Combo2->view()->window());
+        if (!stillInside && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
             Combo2_LostFocus();
     }
     return QMainWindow::eventFilter(watched, event);

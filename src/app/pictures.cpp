@@ -69,4 +69,20 @@ void PictureButton::paintEvent(QPaintEvent *)
     }
 }
 
+void FittedLabel::paintEvent(QPaintEvent *event)
+{
+    const QRect area = contentsRect();
+    const int advance = fontMetrics().horizontalAdvance(text());
+    if (advance <= area.width() || wordWrap()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const qreal squeeze = qreal(area.width()) / advance;
+    painter.translate(area.left(), 0);
+    painter.scale(squeeze, 1.0);
+    painter.drawText(QRectF(0, area.top(), advance, area.height()), int(alignment() & Qt::AlignVertical_Mask), text());
+}
+
 } // namespace altivane

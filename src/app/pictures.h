@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -46,6 +47,18 @@ protected:
 private:
     QSvgRenderer *m_normal = nullptr;
     QSvgRenderer *m_pressed = nullptr;
+};
+
+// A label whose one line of text is condensed to its width when the fixed font is too wide for it,
+// so that no figure is cut off.
+class FittedLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace altivane

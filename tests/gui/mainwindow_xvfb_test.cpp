@@ -1,0 +1,114 @@
+// Focus order on a real X server: leaving the engine drop-down confirms the motor before the
+// control that takes the focus acts.
+
+#include "app/fileassociation.h"
+#include "app/mainwindow.h"
+#include "guitest.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace altivane;
+
+namespace {
+
+class NoAssociation final : public FileAssociation
+{
+public:
+    void Register(const QString &) override {}
+};
+
+} // namespace
+
+class MainWindowFocusTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    NoAssociation m_association;
+    std::unique_ptr<Main> m_window;
+
+    QComboBox *Engine() const { return m_window->findChild<QComboBox *>(QStringLiteral("Combo2")); }
+    QWidget *Control(const char *name) const { return m_window->findChild<QWidget *>(QString::fromLatin1(name)); }
+    QString Impulse() const { return m_window->findChild<QLabel *>(QStringLiteral("Label3"))->text(); }
+
+    void TypeDesignation(const QString &text)
+    {
+        Engine()->setFocus();
+        QTRY_VERIFY(Engine()->hasFocus());
+        QTest::keyClicks(Engine(), text);
+    }
+
+private slots:
+    void init()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("focus order needs a real X server");
+        m_window = std::make_unique<Main>(m_association);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void cleanup() { m_window.reset(); }
+
+    void tabOutOfTheDropDownConfirms()
+    {
+        TypeDesignation(QStringLiteral("C6-5"));
+        QVERIFY(Impulse().isEmpty());
+        QTest::keyClick(Engine(), Qt::Key_Tab);
+        QCOMPARE(Impulse(), QStringLiteral("10"));
+        QCOMPARE(m_window->EngineFigures().EngineMass, std::string("25.8"));
+        QCOMPARE(m_window->EngineFigures().DelayTime, std::string("5"));
+        QVERIFY(Control("Command1")->hasFocus()); // Tab order: Combo2, then Command1
+    }
+
+    void clickingSimulateConfirmsFirst()
+    {
+        TypeDesignation(QStringLiteral("A8-5"));
+        QString impulseWhenClicked;
+        connect(static_cast<QAbstractButton *>(Control("Simulate")), &QAbstractButton::clicked, this,
+                [&] { impulseWhenClicked = Impulse(); });
+        QTest::mouseClick(Control("Simulate"), Qt::LeftButton);
+        QCOMPARE(impulseWhenClicked, QStringLiteral("2.5"));
+    }
+
+    void clickingConfirmFromTheDropDownConfirmsTwice()
+    {
+        TypeDesignation(QStringLiteral("B4-6"));
+        QSignalSpy confirmed(m_window.get(), &Main::EngineConfirmed);
+        QTest::mouseClick(Control("Command1"), Qt::LeftButton);
+        QCOMPARE(confirmed.count(), 2);
+        QCOMPARE(Impulse(), QStringLiteral("5"));
+        QCOMPARE(m_window->EngineFigures().EngineMass, std::string("21"));
+    }
+
+    void choosingFromTheListAloneConfirmsNothing()
+    {
+        Engine()->setFocus();
+        QTRY_VERIFY(Engine()->hasFocus());
+        QSignalSpy confirmed(m_window.get(), &Main::EngineConfirmed);
+        Engine()->showPopup();
+        QTest::qWait(50);
+        Engine()->hidePopup();
+        Engine()->setCurrentIndex(Engine()->findText(QStringLiteral("C6-5")));
+        QCOMPARE(confirmed.count(), 0);
+        QVERIFY(Impulse().isEmpty());
+    }
+
+    void menuShortcutsReachTheirItems()
+    {
+        QAction *exit = m_window->findChild<QAction *>(QStringLiteral("終了"));
+        QSignalSpy triggered(exit, &QAction::triggered);
+        TypeDesignation(QStringLiteral("C6"));
+        QTest::keyClick(m_window.get(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(triggered.count(), 1);
+    }
+};
+
+ALTIVANE_TEST_MAIN(MainWindowFocusTest)
+#include "mainwindow_xvfb_test.moc"
