@@ -1,0 +1,54 @@
+#include "analysis/advice.h"
+
+#include "analysis/checkedmath.h"
+
+#include <string_view>
+
+namespace altivane {
+
+namespace {
+
+constexpr float StubbyBelow = 10;  // up to this ratio the body is thick for its length
+constexpr float SlenderFrom = 30;  // from this ratio the body is thin for its length
+constexpr float OverlapFrom = 0;   // below this the rocket is unstable
+constexpr float IdealFrom = 0.5f;
+constexpr float NoseHeavyFrom = 1.5f;
+
+std::string_view LengthSentence(float ratio)
+{
+    if (ratio <= StubbyBelow)
+        return "　全長に対するボディー直径が大きいようです。";
+    if (ratio < SlenderFrom)
+        return "　全長とボディー直径の関係は良好です。";
+    return "　全長に対するボディー直径が小さいようです。";
+}
+
+std::string_view StabilitySentence(float stability)
+{
+    if (stability < OverlapFrom)
+        return "安定性が負となっているため、宙返りをするような力が働いています。"
+               "重心位置などをもう一度設定しなおしてください。";
+    if (stability < IdealFrom)
+        return "重心と圧力中心が重なっているため、発生した迎え角が元に戻りにくくなっています。";
+    if (stability < NoseHeavyFrom)
+        return "重心と圧力中心が理想的な位置にあるので、良好な飛行が期待できます。";
+    return "重心が前過ぎるため、静安定は強いのですが、横風などによって姿勢や方向が変化しやすくなってしまいます。";
+}
+
+} // namespace
+
+Result<float> LengthRatio(float totalLengthMm, float bodyDiameterMm)
+{
+    CheckedMath math;
+    const float ratio = math.Store(math.Div(totalLengthMm, bodyDiameterMm));
+    return math.Finish(ratio);
+}
+
+std::string Advice(float lengthRatio, float stabilityRatio)
+{
+    std::string advice(LengthSentence(lengthRatio));
+    advice += StabilitySentence(stabilityRatio);
+    return advice;
+}
+
+} // namespace altivane

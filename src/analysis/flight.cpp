@@ -1,0 +1,51 @@
+#include "analysis/flight.h"
+
+#include "analysis/checkedmath.h"
+
+namespace altivane {
+
+namespace {
+
+constexpr double Pi = 3.14;
+constexpr double Gravity = 9.8; // also newtons per kilogram-force
+constexpr double SqrtHalfRhoG = 2.425;
+constexpr double SqrtGOverHalfRho = 4.041;
+constexpr double OneOverHalfRho = 1.67;
+constexpr double OneOverRho = 0.833;
+constexpr double HalfRhoOverG = 0.0613;
+
+} // namespace
+
+Result<FlightFigures> Flight(const FlightInputs &in)
+{
+    CheckedMath math;
+    FlightFigures f;
+    const double averageMass = in.AverageMass;
+    const double duration = in.ThrustDuration;
+    const double d = in.BodyDiameter;
+
+    f.Thrust = math.Store(math.Div(math.Div(in.TotalImpulse, duration), Gravity));
+    f.DragArea = math.Store(Pi * ((d * 0.5) * (d * 0.5)) * in.DragCoefficient);
+    f.BoostP = math.Store(math.Div(averageMass, f.DragArea));
+    f.BoostQ = math.Store(math.Div(f.Thrust, averageMass) - 1);
+
+    const double rootQ = math.Sqrt(f.BoostQ);
+    const double rootP = math.Sqrt(f.BoostP);
+    f.BoostX = math.Store(math.Div(rootQ, rootP) * duration * SqrtHalfRhoG);
+    const double ePlus = math.Exp(f.BoostX);
+    const double eMinus = math.Exp(-double(f.BoostX));
+
+    const float cosh = math.Store((ePlus + eMinus) / 2);
+    f.BoostHeight = math.Store(double(f.BoostP) * OneOverHalfRho * math.Ln(cosh));
+    const float tanh = math.Store(math.Div(ePlus - eMinus, eMinus + ePlus));
+    f.BurnoutSpeed = math.Store(rootQ * (rootP * SqrtGOverHalfRho) * tanh);
+
+    f.CoastP = math.Store(math.Div(in.BurnoutMass, f.DragArea));
+    const double speed = f.BurnoutSpeed;
+    f.CoastHeight = math.Store(double(f.CoastP) * OneOverRho
+                               * math.Ln(math.Div(speed * speed * HalfRhoOverG, f.CoastP) + 1));
+    f.Altitude = math.Round(double(f.CoastHeight) + f.BoostHeight);
+    return math.Finish(f);
+}
+
+} // namespace altivane

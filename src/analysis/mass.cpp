@@ -1,0 +1,33 @@
+#include "analysis/mass.h"
+
+#include "analysis/checkedmath.h"
+
+namespace altivane {
+
+Result<MassAndCg> ComponentMassAndCg(const std::array<float, ComponentCount> &masses,
+                                     const std::array<float, ComponentCount> &positions)
+{
+    CheckedMath math;
+    double massSum = 0;
+    double momentSum = 0;
+    for (int i = 0; i < ComponentCount; ++i) {
+        massSum += masses[i];
+        momentSum += double(masses[i]) * positions[i];
+    }
+    MassAndCg result;
+    result.BaseMass = math.Store(massSum * 0.001);
+    // The divisor is the stored kilograms back in grams, not the exact sum.
+    result.CgPosition = math.Store(math.Div(momentSum, result.BaseMass * 1000.0) * 0.1);
+    return math.Finish(result);
+}
+
+Result<MotorMasses> MassesWithMotor(float baseMass, float engineMass, float propellantMass)
+{
+    CheckedMath math;
+    MotorMasses result;
+    result.AverageMass = math.Store((double(baseMass) + engineMass) - propellantMass / 2.0);
+    result.BurnoutMass = math.Store(double(baseMass) + engineMass - propellantMass);
+    return math.Finish(result);
+}
+
+} // namespace altivane
