@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace altivane {
+
+// The published figures of the last successful analysis run, in display units and already
+// rounded for display. The program holds one; the launch display reads it.
+struct SimulationResult {
+    std::string RocketName, DesignerName, EngineType;
+    float TotalLength = 0;     // [mm], not rounded
+    float BodyDiameter = 0;    // [mm], not rounded
+    float AverageMass = 0;     // [g], one decimal
+    float CgPosition = 0;      // [mm] from the nose tip, one decimal
+    float CpPosition = 0;      // [mm] from the nose tip, one decimal
+    float StabilityRatio = 0;  // one decimal
+    float DragCoefficient = 0; // one decimal
+    std::int32_t Altitude = 0; // [m]
+    float BurnoutSpeed = 0;    // [m/s], one decimal
+    std::string Advice;        // UTF-8
+    std::int32_t RunNumber = 0; // set by whoever publishes; the analysis leaves 0
+
+    bool operator==(const SimulationResult &) const = default;
+};
+
+} // namespace altivane
