@@ -88,7 +88,8 @@ private:
 
 } // namespace
 
-Main::Main(FileAssociation &association, QWidget *parent) : QMainWindow(parent)
+Main::Main(FileAssociation &association, DesignFileDialog &dialog, QWidget *parent)
+    : QMainWindow(parent), m_dialog(dialog)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Altivane Ver2.2"));
@@ -249,12 +250,15 @@ void Main::Connect()
     Combo2->installEventFilter(this);
     connect(Command1, &QAbstractButton::clicked, this, &Main::Command1_Click);
     connect(Simulate, &QAbstractButton::clicked, this, &Main::Simulate_Click);
+    connect(新規, &QAction::triggered, this, &Main::新規_Click);
+    connect(開く, &QAction::triggered, this, &Main::開く_Click);
+    connect(保存, &QAction::triggered, this, &Main::保存_Click);
     connect(終了, &QAction::triggered, this, &Main::終了_Click);
 }
 
 void Main::Form_Load(FileAssociation &association)
 {
-    TextDate->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    TextDate->setText(TodaysDate());
     association.Register(QCoreApplication::applicationFilePath());
 
     const TwipsPerPixel display = ScreenTwipsPerPixel(screen());

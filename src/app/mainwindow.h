@@ -15,8 +15,12 @@ class QLineEdit;
 
 namespace altivane {
 
+class DesignFileDialog;
 class FileAssociation;
 class PictureButton;
+
+// Today's date as the date field shows it: the date alone, in the user's short date form.
+QString TodaysDate();
 
 // The rocket designer: every field of a design in its control over the background picture,
 // the engine confirm, the two mass methods, the menu bar and the simulation button.
@@ -25,11 +29,14 @@ class Main final : public QMainWindow
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Main)
 public:
-    explicit Main(FileAssociation &association, QWidget *parent = nullptr);
+    Main(FileAssociation &association, DesignFileDialog &dialog, QWidget *parent = nullptr);
     ~Main() override;
 
     RocketDesign Design() const;           // reads every control
     EngineFigureTexts EngineFigures() const; // the five engine display fields
+
+    // Opens a design file as the 開く command does once its dialog has answered.
+    void OpenDesignFile(const QString &path);
 
 signals:
     void EngineConfirmed(); // after every run of the confirm action, whether or not a row was found
@@ -50,7 +57,11 @@ private:
     void Combo2_LostFocus();
     void Command1_Click();
     void Simulate_Click();
+    void 新規_Click();
+    void 開く_Click();
+    void 保存_Click();
     void 終了_Click();
+    void ApplyDesign(const RocketDesign &design);
 
     QLineEdit *TextRN = nullptr;
     QLineEdit *TextDate = nullptr;
@@ -64,6 +75,8 @@ private:
     std::array<QLabel *, 5> EngineLabels{}; // Label1 .. Label5
     std::map<DesignField, QWidget *> m_fieldControls;
     QWidget *m_canvas = nullptr;
+    DesignFileDialog &m_dialog;
+    QString m_lastPath; // the dialog's last file name, shared by open and save
 
     QAction *新規 = nullptr;
     QAction *開く = nullptr;

@@ -3,7 +3,12 @@
 // Shared by the window tests: a platform default so the binaries also start without a display
 // (test discovery runs them at build time), and a PNG of each window for anyone to look at.
 
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 #include <QString>
 #include <QWidget>
 
@@ -27,6 +32,39 @@ inline bool SaveShot(QWidget *window, const QString &name)
     picture.fill(Qt::transparent);
     window->render(&picture);
     return picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// What a modal message box showed before the test answered it.
+struct SeenMessage {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Answers the next modal message box with the given button, recording what it showed.
+// The box is found by polling every 10 ms, so the call that opens it can simply run.
+inline void AnswerNextMessageBox(QMessageBox::StandardButton answer, SeenMessage *seen)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        seen->shown = true;
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        seen->buttons = box->standardButtons();
+        if (auto *defaultButton = box->defaultButton())
+            seen->defaultButton = box->standardButton(defaultButton);
+        box->button(answer)->click();
+    });
+    poll->start(10);
 }
 
 } // namespace altivane::testing

@@ -1,5 +1,6 @@
 #include "app/fileassociation.h"
 #include "app/mainwindow.h"
+#include "fakes.h"
 #include "guitest.h"
 
 #include <QAction>
@@ -16,23 +17,13 @@
 
 using namespace altivane;
 
-namespace {
-
-class NoAssociation final : public FileAssociation
-{
-public:
-    void Register(const QString &programPath) override { registeredPath = programPath; }
-    QString registeredPath;
-};
-
-} // namespace
-
 class MainWindowTest : public QObject
 {
     Q_OBJECT
 
 private:
-    NoAssociation m_association;
+    altivane::testing::RecordingAssociation m_association;
+    altivane::testing::ScriptedDialog m_dialog;
     std::unique_ptr<Main> m_window;
 
     template <typename T>
@@ -58,7 +49,7 @@ private:
 private slots:
     void init()
     {
-        m_window = std::make_unique<Main>(m_association);
+        m_window = std::make_unique<Main>(m_association, m_dialog);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -69,7 +60,7 @@ private slots:
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Altivane Ver2.2"));
         QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-        QCOMPARE(m_association.registeredPath, QCoreApplication::applicationFilePath());
+        QCOMPARE(m_association.registeredPaths.last(), QCoreApplication::applicationFilePath());
 
         QCOMPARE(Control<QLineEdit>("TextDate")->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
         QVERIFY(!Control<QLineEdit>("TextDate")->text().contains(u':'));

@@ -3,6 +3,7 @@
 
 #include "app/fileassociation.h"
 #include "app/mainwindow.h"
+#include "fakes.h"
 #include "guitest.h"
 
 #include <QAbstractButton>
@@ -15,22 +16,13 @@
 
 using namespace altivane;
 
-namespace {
-
-class NoAssociation final : public FileAssociation
-{
-public:
-    void Register(const QString &) override {}
-};
-
-} // namespace
-
 class MainWindowFocusTest : public QObject
 {
     Q_OBJECT
 
 private:
-    NoAssociation m_association;
+    altivane::testing::RecordingAssociation m_association;
+    altivane::testing::ScriptedDialog m_dialog;
     std::unique_ptr<Main> m_window;
 
     QComboBox *Engine() const { return m_window->findChild<QComboBox *>(QStringLiteral("Combo2")); }
@@ -49,7 +41,7 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("focus order needs a real X server");
-        m_window = std::make_unique<Main>(m_association);
+        m_window = std::make_unique<Main>(m_association, m_dialog);
         m_window->show();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));

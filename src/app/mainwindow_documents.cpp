@@ -1,0 +1,98 @@
+// The ファイル menu of the main window: new design, open and save a design file.
+
+#include "app/filedialog.h"
+#include "app/mainwindow.h"
+#include "app/pictures.h"
+#include "io/designfileio.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace altivane {
+
+namespace {
+
+void ShowFileError(QWidget *parent, const QString &message)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("エラー"), message, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace
+
+QString TodaysDate()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+void Main::新規_Click()
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("問い合わせメッセージ"),
+                         QStringLiteral("入力されている数字がクリアされますよろしいですか？"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::Yes);
+    if (question.exec() != QMessageBox::Yes)
+        return;
+    // The engine display fields keep the last confirmed motor, and the dialog its last file name.
+    RocketDesign cleared;
+    cleared.DesignDate = TodaysDate().toStdString();
+    cleared.ComponentMass.fill("0");
+    cleared.ComponentCg.fill("0");
+    ApplyDesign(cleared);
+}
+
+void Main::開く_Click()
+{
+    const std::optional<QString> path = m_dialog.AskOpenPath(QStringLiteral("ファイルを開く"), m_lastPath);
+    if (!path)
+        return;
+    OpenDesignFile(*path);
+}
+
+void Main::OpenDesignFile(const QString &path)
+{
+    m_lastPath = path;
+    const auto design = LoadDesignFile(path);
+    if (!design) {
+        ShowFileError(this, design.error());
+        return;
+    }
+    ApplyDesign(design.value());
+    Command1->click();
+}
+
+void Main::保存_Click()
+{
+    const std::optional<QString> path = m_dialog.AskSavePath(QStringLiteral("ファイルを保存"), m_lastPath);
+    if (!path)
+        return;
+    m_lastPath = *path;
+    if (const std::optional<QString> failure = SaveDesignFile(*path, Design()))
+        ShowFileError(this, *failure);
+}
+
+void Main::ApplyDesign(const RocketDesign &design)
+{
+    for (const auto &[field, control] : m_fieldControls) {
+        const QString text = QString::fromStdString(design.Text(field));
+        if (auto *box = qobject_cast<QLineEdit *>(control))
+            box->setText(text);
+        else
+            static_cast<QComboBox *>(control)->setEditText(text);
+    }
+    for (int i = 0; i < 3; ++i)
+        Option1[std::size_t(i)]->setChecked(design.NoseShape == TipShape(i));
+    // Check1, then Check2, each through the rule that ticking one box clears the other.
+    Check1->setChecked(design.Method1Ticked);
+    if (design.Method1Ticked)
+        Check2->setChecked(false);
+    Check2->setChecked(design.Method2Ticked);
+    if (design.Method2Ticked)
+        Check1->setChecked(false);
+}
+
+} // namespace altivane
