@@ -1,0 +1,105 @@
+#include "cli/analysefile.h"
+
+#include "analysis/analysis.h"
+#include "cli/jsonline.h"
+#include "design/enginecatalogue.h"
+#include "io/designfileio.h"
+
+namespace altivane {
+
+namespace {
+
+QString Utf8(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+FileReport Failed(const QString &path, const char *error, const QString &message)
+{
+    JsonLine line;
+    line.String("file", path).Bool("ok", false).String("error", QString::fromLatin1(error)).String("message", message);
+    return {false, line.Text()};
+}
+
+JsonLine ResultMembers(const SimulationResult &result)
+{
+    JsonLine line;
+    line.String("RocketName", Utf8(result.RocketName))
+        .String("DesignerName", Utf8(result.DesignerName))
+        .String("EngineType", Utf8(result.EngineType))
+        .DisplayedFigure("TotalLength", result.TotalLength)
+        .DisplayedFigure("BodyDiameter", result.BodyDiameter)
+        .DisplayedFigure("AverageMass", result.AverageMass)
+        .DisplayedFigure("CgPosition", result.CgPosition)
+        .DisplayedFigure("CpPosition", result.CpPosition)
+        .DisplayedFigure("StabilityRatio", result.StabilityRatio)
+        .DisplayedFigure("DragCoefficient", result.DragCoefficient)
+        .Integer("Altitude", result.Altitude)
+        .DisplayedFigure("BurnoutSpeed", result.BurnoutSpeed)
+        .String("Advice", Utf8(result.Advice));
+    return line;
+}
+
+JsonLine DetailMembers(const AnalysisDetails &details)
+{
+    JsonLine line;
+    line.ExactFloat("BaseMass", details.BaseMass)
+        .ExactFloat("CgPosition", details.CgPosition)
+        .ExactFloat("AverageMass", details.AverageMass)
+        .ExactFloat("BurnoutMass", details.BurnoutMass)
+        .ExactFloat("NoseCpFactor", details.NoseCpFactor)
+        .ExactFloat("InterferenceFactor", details.InterferenceFactor)
+        .ExactFloat("FinNormalForce", details.FinNormalForce)
+        .ExactFloat("FinCpPosition", details.FinCpPosition)
+        .ExactFloat("CpPosition", details.CpPosition)
+        .ExactFloat("StabilityRatio", details.StabilityRatio)
+        .ExactFloat("TotalLength", details.TotalLength)
+        .Integer("ReynoldsNumber", details.ReynoldsNumber)
+        .ExactFloat("SkinFriction", details.SkinFriction)
+        .ExactFloat("BodyFrictionDrag", details.BodyFrictionDrag)
+        .ExactFloat("BodyLengthDrag", details.BodyLengthDrag)
+        .ExactFloat("FinAreaDrag", details.FinAreaDrag)
+        .ExactFloat("FinTipDrag", details.FinTipDrag)
+        .ExactFloat("LugDrag", details.LugDrag)
+        .ExactFloat("DragCoefficient", details.DragCoefficient)
+        .ExactFloat("DragArea", details.DragArea)
+        .ExactFloat("BoostHeight", details.BoostHeight)
+        .ExactFloat("BurnoutSpeed", details.BurnoutSpeed)
+        .ExactFloat("CoastHeight", details.CoastHeight)
+        .Integer("Altitude", details.Altitude);
+    return line;
+}
+
+} // namespace
+
+EngineFigureTexts ConfirmedEngine(std::string_view designation)
+{
+    const auto row = EngineCatalogue::Find(designation);
+    if (!row)
+        return {};
+    return {FormatEngineValue(row->EngineMass), FormatEngineValue(row->PropellantMass),
+            FormatEngineValue(row->TotalImpulse), FormatEngineValue(row->ThrustDuration),
+            FormatEngineValue(row->DelayTime)};
+}
+
+FileReport AnalyseFile(const QString &path, bool details)
+{
+    const auto design = LoadDesignFile(path);
+    if (!design)
+        return Failed(path, "file", design.error());
+
+    const auto run = RunAnalysis(design.value(), ConfirmedEngine(design->EngineType));
+    if (!run) {
+        if (run.error() == Failure::MethodNotChosen)
+            return Failed(path, "method", QStringLiteral("「方法」のチェックボックスのどちらかをチェックして下さい。"));
+        return Failed(path, "input", QStringLiteral("数値を半角英数字で入力して下さい"));
+    }
+
+    JsonLine line;
+    line.String("file", path).Bool("ok", true).Object("result", ResultMembers(run->Result));
+    if (details)
+        line.Object("details", DetailMembers(run->Details));
+    return {true, line.Text()};
+}
+
+} // namespace altivane

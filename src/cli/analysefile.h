@@ -1,0 +1,27 @@
+#pragma once
+
+#include "design/rocketdesign.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <string_view>
+
+namespace altivane {
+
+// The engine figures as the confirm button shows them for a designation: the catalogue row's
+// five figures in their display text, or five empty texts when no row has that designation.
+EngineFigureTexts ConfirmedEngine(std::string_view designation);
+
+struct FileReport {
+    bool Ok = false;
+    QByteArray Line; // one compact JSON object, UTF-8, no line end
+};
+
+// One design file as the program would treat it just after starting: the file is opened, the
+// engine confirmed from its designation, and the simulation run. The line holds the published
+// figures as the launch display writes them, or the failure ("method", "input" or "file") with
+// the program's message; with details also every unrounded stored value of the run.
+FileReport AnalyseFile(const QString &path, bool details);
+
+} // namespace altivane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+
+namespace altivane {
+
+// One compact JSON object, written member by member in the order they are added. Strings are
+// escaped by Qt's JSON writer; numbers go in as finished texts, because QJsonDocument writes a
+// float's double value (59.6f as 59.599998474121094) where the figure must read as displayed.
+class JsonLine
+{
+public:
+    JsonLine &String(std::string_view key, const QString &value);
+    JsonLine &Bool(std::string_view key, bool value);
+    JsonLine &Integer(std::string_view key, std::int64_t value);
+    JsonLine &Object(std::string_view key, const JsonLine &object);
+
+    // The figure as the launch display writes it (DisplayNumber).
+    JsonLine &DisplayedFigure(std::string_view key, float value);
+    // The shortest text that reads back as the same float.
+    JsonLine &ExactFloat(std::string_view key, float value);
+
+    QByteArray Text() const { return m_members.isEmpty() ? QByteArray("{}") : '{' + m_members.mid(1) + '}'; }
+
+private:
+    JsonLine &Member(std::string_view key, const QByteArray &valueText);
+
+    QByteArray m_members; // ",\"key\":value" for each member
+};
+
+} // namespace altivane

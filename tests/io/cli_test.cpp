@@ -1,0 +1,250 @@
+#include "analysis/analysis.h"
+#include "io/designfileio.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <charconv>
+#include <cstring>
+
+using namespace altivane;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString DataDir = QStringLiteral(ALTIVANE_TEST_DATA);
+const QString Reference = DataDir + u"/reference.avn"_s;
+
+// The command-line program is built beside the test folder; ALTIVANE_CLI may name another.
+QString CliPath()
+{
+    const QString given = qEnvironmentVariable("ALTIVANE_CLI");
+    return given.isEmpty() ? QCoreApplication::applicationDirPath() + u"/../altivane-cli"_s : given;
+}
+
+struct CliRun {
+    int exitCode = -1;
+    QList<QByteArray> lines; // standard output, one entry per line
+    QByteArray errors;
+};
+
+CliRun RunCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(CliPath(), arguments);
+    CliRun run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.lines = process.readAllStandardOutput().split('\n');
+    if (!run.lines.isEmpty() && run.lines.back().isEmpty())
+        run.lines.removeLast();
+    run.errors = process.readAllStandardError();
+    return run;
+}
+
+QJsonObject Parsed(const QByteArray &line)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning("not JSON: %s", line.constData());
+    return document.object();
+}
+
+// The reference design file with some of its 41 items replaced (items numbered from 1).
+QByteArray ReferenceWith(std::initializer_list<std::pair<int, QByteArray>> changes)
+{
+    QFile file(Reference);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> items = file.readAll().trimmed().split(',');
+    for (const auto &[item, text] : changes)
+        items[item - 1] = '"' + text + '"';
+    return items.join(',') + "\r\n";
+}
+
+// The number token of a member in the raw line, as written.
+QByteArray NumberToken(const QByteArray &line, const QString &key)
+{
+    const QRegularExpression member(u"\"%1\":(-?[0-9][^,}]*)"_s.arg(key));
+    return member.match(QString::fromUtf8(line)).captured(1).toUtf8();
+}
+
+} // namespace
+
+class CliTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void referenceDesignGivesThePublishedFigures();
+    void detailsReadBackAsTheSameFloats();
+    void failuresAreReportedPerFile_data();
+    void failuresAreReportedPerFile();
+    void filesAreReportedInOrderAndAnyFailureSetsStatusOne();
+    void usageErrors_data();
+    void usageErrors();
+    void helpIsNotAnError();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void CliTest::initTestCase()
+{
+    QVERIFY2(QFile::exists(CliPath()), qPrintable(u"altivane-cli not found at %1: build it first"_s.arg(CliPath())));
+}
+
+void CliTest::referenceDesignGivesThePublishedFigures()
+{
+    const CliRun run = RunCli({u"analyse"_s, Reference});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), 1);
+    const QByteArray &line = run.lines.front();
+
+    // The figures of the launch display, each as the display writes it.
+    QVERIFY2(line.contains(R"("TotalLength":370,"BodyDiameter":24.8,"AverageMass":59.6,"CgPosition":290,)"
+                           R"("CpPosition":311.3,"StabilityRatio":0.9,"DragCoefficient":0.7,"Altitude":366,)"
+                           R"("BurnoutSpeed":119.5,)"),
+             line.constData());
+
+    const QJsonObject object = Parsed(line);
+    QCOMPARE(object[u"file"_s].toString(), Reference);
+    QCOMPARE(object[u"ok"_s].toBool(), true);
+    QVERIFY(!object.contains(u"details"_s));
+    const QJsonObject result = object[u"result"_s].toObject();
+    QCOMPARE(result[u"RocketName"_s].toString(), u"基準ロケット"_s);
+    QCOMPARE(result[u"DesignerName"_s].toString(), u"Altivane"_s);
+    QCOMPARE(result[u"EngineType"_s].toString(), u"C6-5"_s);
+    QCOMPARE(result[u"Advice"_s].toString(),
+             u"　全長とボディー直径の関係は良好です。重心と圧力中心が理想的な位置にあるので、良好な飛行が期待できます。"_s);
+}
+
+void CliTest::detailsReadBackAsTheSameFloats()
+{
+    const CliRun run = RunCli({u"analyse"_s, u"--details"_s, Reference});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), 1);
+    const QByteArray line = run.lines.front();
+    const QByteArray detailsPart = line.mid(line.indexOf("\"details\":"));
+
+    // The same run in this process, with the engine confirmed as the window would.
+    const auto design = LoadDesignFile(Reference);
+    QVERIFY(design);
+    const auto expected = RunAnalysis(design.value(), {"25.8", "12.48", "10", "1.7", "5"});
+    QVERIFY(expected);
+    const AnalysisDetails &d = expected->Details;
+    const std::pair<const char *, float> floats[] = {
+        {"BaseMass", d.BaseMass}, {"CgPosition", d.CgPosition}, {"AverageMass", d.AverageMass},
+        {"BurnoutMass", d.BurnoutMass}, {"NoseCpFactor", d.NoseCpFactor},
+        {"InterferenceFactor", d.InterferenceFactor}, {"FinNormalForce", d.FinNormalForce},
+        {"FinCpPosition", d.FinCpPosition}, {"CpPosition", d.CpPosition}, {"StabilityRatio", d.StabilityRatio},
+        {"TotalLength", d.TotalLength}, {"SkinFriction", d.SkinFriction}, {"BodyFrictionDrag", d.BodyFrictionDrag},
+        {"BodyLengthDrag", d.BodyLengthDrag}, {"FinAreaDrag", d.FinAreaDrag}, {"FinTipDrag", d.FinTipDrag},
+        {"LugDrag", d.LugDrag}, {"DragCoefficient", d.DragCoefficient}, {"DragArea", d.DragArea},
+        {"BoostHeight", d.BoostHeight}, {"BurnoutSpeed", d.BurnoutSpeed}, {"CoastHeight", d.CoastHeight}};
+    for (const auto &[key, value] : floats) {
+        const QByteArray token = NumberToken(detailsPart, QString::fromLatin1(key));
+        float read = 0;
+        const auto parsed = std::from_chars(token.constData(), token.constData() + token.size(), read);
+        QVERIFY2(parsed.ec == std::errc{} && parsed.ptr == token.constData() + token.size(), key);
+        QVERIFY2(std::memcmp(&read, &value, sizeof read) == 0, qPrintable(u"%1: %2"_s.arg(key, token)));
+    }
+    QCOMPARE(NumberToken(detailsPart, u"ReynoldsNumber"_s), QByteArray("759910"));
+    QCOMPARE(NumberToken(detailsPart, u"Altitude"_s), QByteArray("366"));
+    QVERIFY(!Parsed(line).isEmpty());
+}
+
+void CliTest::failuresAreReportedPerFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("message");
+
+    const auto fixture = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write a fixture");
+        return file.fileName();
+    };
+    const QString inputMessage = u"数値を半角英数字で入力して下さい"_s;
+
+    QTest::newRow("no-method-ticked") << fixture(u"nomethod.avn"_s, ReferenceWith({{40, "0"}, {41, "0"}})) << u"method"_s
+                                      << u"「方法」のチェックボックスのどちらかをチェックして下さい。"_s;
+    QTest::newRow("engine-not-in-catalogue-leaves-figures-empty")
+        << fixture(u"noengine.avn"_s, ReferenceWith({{39, "c6-5"}})) << u"input"_s << inputMessage;
+    QTest::newRow("letters-in-a-length") << fixture(u"letters.avn"_s, ReferenceWith({{5, "3OO"}})) << u"input"_s
+                                         << inputMessage;
+    const QString missing = m_dir.filePath(u"missing.avn"_s);
+    QTest::newRow("missing-file") << missing << u"file"_s
+                                  << u"ファイル「%1」を読み込めませんでした。ファイルが見つかりません。"_s.arg(missing);
+    QTest::newRow("forty-items") << fixture(u"forty.avn"_s, ReferenceWith({}).left(ReferenceWith({}).lastIndexOf(',')))
+                                 << u"file"_s
+                                 << u"ファイル「%1」を読み込めませんでした。設計ファイルではないか、途中で切れています（41 個の項目がそろっていません）。"_s
+                                        .arg(m_dir.filePath(u"forty.avn"_s));
+}
+
+void CliTest::failuresAreReportedPerFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, error);
+    QFETCH(QString, message);
+    const CliRun run = RunCli({u"analyse"_s, path});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.lines.size(), 1);
+    const QJsonObject object = Parsed(run.lines.front());
+    QCOMPARE(object[u"file"_s].toString(), path);
+    QCOMPARE(object[u"ok"_s].toBool(true), false);
+    QCOMPARE(object[u"error"_s].toString(), error);
+    QCOMPARE(object[u"message"_s].toString(), message);
+    QVERIFY(!object.contains(u"result"_s));
+}
+
+void CliTest::filesAreReportedInOrderAndAnyFailureSetsStatusOne()
+{
+    const QString missing = m_dir.filePath(u"not-there.avn"_s);
+    const QString example = DataDir + u"/example.avn"_s;
+    const CliRun run = RunCli({u"analyse"_s, Reference, missing, example});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.lines.size(), 3);
+    QCOMPARE(Parsed(run.lines[0])[u"file"_s].toString(), Reference);
+    QCOMPARE(Parsed(run.lines[1])[u"file"_s].toString(), missing);
+    QCOMPARE(Parsed(run.lines[2])[u"file"_s].toString(), example);
+    QCOMPARE(Parsed(run.lines[2])[u"ok"_s].toBool(), true);
+}
+
+void CliTest::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("unknown-command") << QStringList{u"analyze"_s, Reference};
+    QTest::newRow("no-file") << QStringList{u"analyse"_s, u"--details"_s};
+    QTest::newRow("unknown-option") << QStringList{u"analyse"_s, u"--detail"_s, Reference};
+}
+
+void CliTest::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    const CliRun run = RunCli(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.lines.isEmpty());
+    QVERIFY2(run.errors.contains("analyse FILE..."), run.errors.constData());
+}
+
+void CliTest::helpIsNotAnError()
+{
+    const CliRun run = RunCli({u"--help"_s});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(!run.lines.isEmpty());
+    QVERIFY(run.lines.front().contains("analyse FILE..."));
+}
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "cli_test.moc"
