@@ -122,6 +122,18 @@ std::optional<bool> BoxState(std::string_view text)
     return whole.value() == 1;
 }
 
+// The texts are built as strings and moved in: assigning the literals directly trips a false
+// -Wrestrict in g++ 12 at -O3 (Release builds).
+std::string TruthText(bool value)
+{
+    return value ? std::string("True") : std::string("False");
+}
+
+std::string BoxStateText(bool ticked)
+{
+    return std::string(1, ticked ? '1' : '0');
+}
+
 // Moves past the end of an item: the next comma, or the next line end (CR LF counts once).
 // Anything before it (text after a closing quote) is skipped.
 void SkipDelimiter(std::string_view bytes, std::size_t &pos)
@@ -149,11 +161,11 @@ DesignItemList DesignItems(const RocketDesign &design)
     for (int item = 1; item <= TextItemCount; ++item)
         Item(items, item) = design.Text(DesignField(item - 1));
     for (int button = 0; button < 3; ++button)
-        Item(items, FirstTipShapeItem + button) = design.NoseShape == TipShape(button) ? "True" : "False";
+        Item(items, FirstTipShapeItem + button) = TruthText(design.NoseShape == TipShape(button));
     Item(items, FinCountItem) = design.FinCount;
     Item(items, EngineTypeItem) = design.EngineType;
-    Item(items, Method1Item) = design.Method1Ticked ? "1" : "0";
-    Item(items, Method2Item) = design.Method2Ticked ? "1" : "0";
+    Item(items, Method1Item) = BoxStateText(design.Method1Ticked);
+    Item(items, Method2Item) = BoxStateText(design.Method2Ticked);
     return items;
 }
 
