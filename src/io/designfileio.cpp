@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace altivane {
 
 namespace {
@@ -16,6 +18,7 @@ namespace {
 // The reader ignores whatever follows item 41, so a file is read only this far. The largest
 // design the window can hold (41 fields of 32,767 characters, two bytes each) fits.
 constexpr qint64 MaxDesignBytes = qint64(8) * 1024 * 1024;
+constexpr qint64 ReadChunkBytes = 64 * 1024;
 
 // How much of a rejected item a message quotes.
 constexpr qsizetype QuotedItemLength = 20;
@@ -71,18 +74,26 @@ Result<RocketDesign, QString> LoadDesignFile(const QString &path)
 {
     if (path.isEmpty())
         return QStringLiteral("ファイルを読み込めませんでした。ファイル名が指定されていません。");
+    // Look before opening: opening a pipe would wait for a writer, and a device may never end.
     const QFileInfo info(path);
-    if (!info.exists())
-        return CannotLoad(path, QStringLiteral("ファイルが見つかりません。"));
-    if (info.isDir())
-        return CannotLoad(path, QStringLiteral("ファイルではなくフォルダーです。"));
-    if (!info.isFile()) // a pipe or a device could block the reader or never end
+    if (!info.isFile()) {
+        if (!info.exists())
+            return CannotLoad(path, QStringLiteral("ファイルが見つかりません。"));
+        if (info.isDir())
+            return CannotLoad(path, QStringLiteral("ファイルではなくフォルダーです。"));
         return CannotLoad(path, QStringLiteral("通常のファイルではありません。"));
+    }
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return CannotLoad(path, QStringLiteral("ファイルを開けません。"));
-    const QByteArray bytes = file.read(MaxDesignBytes);
+    QByteArray bytes;
+    while (bytes.size() < MaxDesignBytes) {
+        const QByteArray chunk = file.read(std::min(ReadChunkBytes, MaxDesignBytes - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
     if (file.error() != QFileDevice::NoError)
         return CannotLoad(path, QStringLiteral("読み取りの途中でエラーが起きました。"));
     file.close();
