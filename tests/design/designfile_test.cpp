@@ -10,31 +10,32 @@ namespace {
 // The small design of the file-format example: method 1, conical nose, three fins, C6-5.
 RocketDesign ExampleDesign()
 {
-    RocketDesign design;
-    design.RocketName = "ロケット1";
-    design.DesignDate = "2002/06/06";
-    design.NoseLength = "50";
-    design.BodyLength = "300";
-    design.BodyDiameter = "24.8";
-    design.LugLength = "30";
-    design.LugOuterDiameter = "6";
-    design.LugInnerDiameter = "4";
-    design.FinPosition = "240";
-    design.FinMidChord = "45";
-    design.FinRootChord = "60";
-    design.FinTipChord = "30";
-    design.FinSweep = "30";
-    design.FinSpan = "45";
-    design.FinThickness = "2";
-    design.HangCgDistance = "200";
-    design.MassWithoutEngine = "45";
-    design.ComponentMass.fill("0");
-    design.ComponentCg.fill("0");
-    design.NoseShape = TipShape::Conical;
-    design.FinCount = "3";
-    design.EngineType = "C6-5";
-    design.Method1Ticked = true;
-    return design;
+    return {
+        .RocketName = "ロケット1",
+        .DesignerName = "",
+        .DesignDate = "2002/06/06",
+        .NoseLength = "50",
+        .BodyLength = "300",
+        .BodyDiameter = "24.8",
+        .LugLength = "30",
+        .LugOuterDiameter = "6",
+        .LugInnerDiameter = "4",
+        .FinPosition = "240",
+        .FinMidChord = "45",
+        .FinRootChord = "60",
+        .FinTipChord = "30",
+        .FinSweep = "30",
+        .FinSpan = "45",
+        .FinThickness = "2",
+        .HangCgDistance = "200",
+        .MassWithoutEngine = "45",
+        .ComponentMass = {"0", "0", "0", "0", "0", "0", "0", "0"},
+        .ComponentCg = {"0", "0", "0", "0", "0", "0", "0", "0"},
+        .FinCount = "3",
+        .EngineType = "C6-5",
+        .NoseShape = TipShape::Conical,
+        .Method1Ticked = true,
+    };
 }
 
 const std::string ExampleLine =
@@ -47,16 +48,24 @@ TEST(DesignFile, WritesTheExampleLine)
     EXPECT_EQ(WriteDesignLine(DesignItems(ExampleDesign())), ExampleLine);
 }
 
+// A text that names its field, e.g. "field7".
+std::string FieldMark(DesignField field)
+{
+    std::string mark = "field";
+    mark += std::to_string(int(field));
+    return mark;
+}
+
 TEST(DesignFile, EveryFieldHasItsOwnItem)
 {
     RocketDesign design;
     for (int i = 0; i < DesignFieldCount; ++i)
-        design.Text(DesignField(i)) = "f" + std::to_string(i);
+        design.Text(DesignField(i)) = FieldMark(DesignField(i));
     const DesignItemList items = DesignItems(design);
-    EXPECT_EQ(items[0], "f0");                                              // RocketName
-    EXPECT_EQ(items[33], "f" + std::to_string(int(ComponentCgField(7))));   // item 34
-    EXPECT_EQ(items[FinCountItem - 1], "f" + std::to_string(int(DesignField::FinCount)));
-    EXPECT_EQ(items[EngineTypeItem - 1], "f" + std::to_string(int(DesignField::EngineType)));
+    EXPECT_EQ(items[0], FieldMark(DesignField::RocketName));
+    EXPECT_EQ(items[33], FieldMark(ComponentCgField(7))); // item 34
+    EXPECT_EQ(items[FinCountItem - 1], FieldMark(DesignField::FinCount));
+    EXPECT_EQ(items[EngineTypeItem - 1], FieldMark(DesignField::EngineType));
 
     const auto back = ApplyDesignItems(items);
     ASSERT_TRUE(back);

@@ -19,61 +19,63 @@ const QString DataDir = QStringLiteral(ALTIVANE_TEST_DATA);
 // The reference rocket of the analysis: ogive nose, three fins, method 1 (XG 290 mm, 40 g), C6-5.
 RocketDesign ReferenceDesign()
 {
-    RocketDesign design;
-    design.RocketName = "基準ロケット";
-    design.DesignerName = "Altivane";
-    design.DesignDate = "2026/12/12";
-    design.NoseLength = "70";
-    design.NoseShape = TipShape::Ogive;
-    design.BodyLength = "300";
-    design.BodyDiameter = "24.8";
-    design.LugLength = "30";
-    design.LugOuterDiameter = "5";
-    design.LugInnerDiameter = "4";
-    design.FinCount = "3";
-    design.FinPosition = "310";
-    design.FinMidChord = "55";
-    design.FinRootChord = "60";
-    design.FinTipChord = "30";
-    design.FinSweep = "30";
-    design.FinSpan = "50";
-    design.FinThickness = "2";
-    design.EngineType = "C6-5";
-    design.Method1Ticked = true;
-    design.HangCgDistance = "290";
-    design.MassWithoutEngine = "40";
-    design.ComponentMass.fill("0");
-    design.ComponentCg.fill("0");
-    return design;
+    return {
+        .RocketName = "基準ロケット",
+        .DesignerName = "Altivane",
+        .DesignDate = "2026/12/12",
+        .NoseLength = "70",
+        .BodyLength = "300",
+        .BodyDiameter = "24.8",
+        .LugLength = "30",
+        .LugOuterDiameter = "5",
+        .LugInnerDiameter = "4",
+        .FinPosition = "310",
+        .FinMidChord = "55",
+        .FinRootChord = "60",
+        .FinTipChord = "30",
+        .FinSweep = "30",
+        .FinSpan = "50",
+        .FinThickness = "2",
+        .HangCgDistance = "290",
+        .MassWithoutEngine = "40",
+        .ComponentMass = {"0", "0", "0", "0", "0", "0", "0", "0"},
+        .ComponentCg = {"0", "0", "0", "0", "0", "0", "0", "0"},
+        .FinCount = "3",
+        .EngineType = "C6-5",
+        .NoseShape = TipShape::Ogive,
+        .Method1Ticked = true,
+    };
 }
 
 // The design of the format's worked example ("ロケット1", conical nose, method 1, C6-5).
 RocketDesign ExampleDesign()
 {
-    RocketDesign design;
-    design.RocketName = "ロケット1";
-    design.DesignDate = "2002/06/06";
-    design.NoseLength = "50";
-    design.BodyLength = "300";
-    design.BodyDiameter = "24.8";
-    design.LugLength = "30";
-    design.LugOuterDiameter = "6";
-    design.LugInnerDiameter = "4";
-    design.FinPosition = "240";
-    design.FinMidChord = "45";
-    design.FinRootChord = "60";
-    design.FinTipChord = "30";
-    design.FinSweep = "30";
-    design.FinSpan = "45";
-    design.FinThickness = "2";
-    design.HangCgDistance = "200";
-    design.MassWithoutEngine = "45";
-    design.ComponentMass.fill("0");
-    design.ComponentCg.fill("0");
-    design.FinCount = "3";
-    design.EngineType = "C6-5";
-    design.Method1Ticked = true;
-    return design;
+    return {
+        .RocketName = "ロケット1",
+        .DesignerName = "",
+        .DesignDate = "2002/06/06",
+        .NoseLength = "50",
+        .BodyLength = "300",
+        .BodyDiameter = "24.8",
+        .LugLength = "30",
+        .LugOuterDiameter = "6",
+        .LugInnerDiameter = "4",
+        .FinPosition = "240",
+        .FinMidChord = "45",
+        .FinRootChord = "60",
+        .FinTipChord = "30",
+        .FinSweep = "30",
+        .FinSpan = "45",
+        .FinThickness = "2",
+        .HangCgDistance = "200",
+        .MassWithoutEngine = "45",
+        .ComponentMass = {"0", "0", "0", "0", "0", "0", "0", "0"},
+        .ComponentCg = {"0", "0", "0", "0", "0", "0", "0", "0"},
+        .FinCount = "3",
+        .EngineType = "C6-5",
+        .NoseShape = TipShape::Conical,
+        .Method1Ticked = true,
+    };
 }
 
 QByteArray FileBytes(const QString &path)
