@@ -1,0 +1,288 @@
+#include "display/simulator.h"
+
+#include "app/pictures.h"
+#include "app/windowscaling.h"
+#include "design/numbers.h"
+#include "scaling/displayscaling.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QSoundEffect>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+
+namespace altivane {
+
+namespace {
+
+// The tick counts of the sequence were made for a system clock that ticks about every 55 ms:
+// then each countdown number stands about a second and the rise lasts about three.
+constexpr int SystemClockTickMs = 55;
+
+constexpr QSize ClientSize(461, 429); // the background picture, in pixels
+constexpr QColor BackgroundColour(0x14, 0x28, 0x6a);
+constexpr qreal LabelPoints = 10.5;   // at creation; the display-scaling table sets others
+constexpr qreal AdvicePoints = 7.5;
+
+const QString BackgroundPicture = QStringLiteral(":/assets/simulator_background.svg");
+const QString RocketPicture = QStringLiteral(":/assets/rocket.svg");
+// By picture index 1 .. 5 of the sky image list: "2", "1", "FIRE!!", no text, "3".
+const std::array<QString, 5> SkyPictures = {
+    QStringLiteral(":/assets/sky_2.svg"), QStringLiteral(":/assets/sky_1.svg"),
+    QStringLiteral(":/assets/sky_fire.svg"), QStringLiteral(":/assets/sky_clear.svg"),
+    QStringLiteral(":/assets/sky_3.svg"),
+};
+// What each sky picture says, as its accessible name.
+const std::array<QString, 5> SkyTexts = {
+    QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("FIRE!!"), QString(), QStringLiteral("3"),
+};
+
+// What Label1 .. Label13 show: the caption drawn beside each in the background picture, and
+// whether it holds a number (right-aligned) or a text (left-aligned).
+struct LabelRole {
+    const char *caption;
+    bool number;
+};
+const std::array<LabelRole, 13> LabelRoles = {{
+    {"使用ｴﾝｼﾞﾝ", false},
+    {"全長 [mm]", true},
+    {"直径 [mm]", true},
+    {"平均重量 [g]", true},
+    {"重心位置 [mm]", true},
+    {"圧力中心 [mm]", true},
+    {"安定比", true},
+    {"到達高度 [m]", true},
+    {"獲得速度 [m/sec]", true},
+    {"名称", false},
+    {"設計者", false},
+    {"アドバイス", false},
+    {"抗力係数", true},
+}};
+constexpr int AdviceLabel = 12; // Label12, the framed box
+
+QString Figure(float value)
+{
+    return QString::fromStdString(DisplayNumber(value));
+}
+
+// A label's text is also its accessible name, so that tests and screen readers read what it shows.
+void SetShown(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setAccessibleName(text);
+}
+
+// An SVG picture drawn into a pixmap of the given size in device pixels, sharp at any scale;
+// a missing picture gives an empty pixmap, which shows nothing.
+QPixmap RenderSvg(const QString &file, QSize size, qreal ratio)
+{
+    QSvgRenderer renderer(file);
+    if (!renderer.isValid() || size.isEmpty())
+        return {};
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+constexpr TwipsPerPixel DesignGrid{DesignTwipsPerPixel, DesignTwipsPerPixel};
+
+} // namespace
+
+Simulator::Simulator(LaunchState &state, const SimulationResult &published, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_state(state), m_published(published)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Altivane"));
+    setFixedSize(ClientSize);
+    BuildControls();
+    PlaceControls();
+    RenderPictures();
+    connect(Timer1, &QTimer::timeout, this, &Simulator::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &Simulator::Timer2_Timer);
+}
+
+int Simulator::EffectiveInterval(int designIntervalMs)
+{
+    return (designIntervalMs + SystemClockTickMs - 1) / SystemClockTickMs * SystemClockTickMs;
+}
+
+void Simulator::BuildControls()
+{
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image2 = new QLabel(this); // created after the sky, so drawn over it
+    Image2->setObjectName(QStringLiteral("Image2"));
+
+    QPalette white = palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    for (std::size_t i = 0; i < Label.size(); ++i) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setAccessibleDescription(QString::fromUtf8(LabelRoles[i].caption));
+        label->setPalette(white);
+        const bool advice = int(i) + 1 == AdviceLabel;
+        label->setFont(ProgramFont(advice ? AdvicePoints : LabelPoints));
+        label->setWordWrap(advice);
+        label->setAlignment(advice ? Qt::AlignLeft | Qt::AlignTop
+                                   : (LabelRoles[i].number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        Label[i] = label;
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(EffectiveInterval(CountdownIntervalMs));
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(EffectiveInterval(RiseIntervalMs));
+}
+
+// Every control at its table value in twips divided by 12; on a display other than 120 pixels
+// per inch the display-scaling rule then gives the labels their fixed font sizes.
+void Simulator::PlaceControls()
+{
+    const WindowGeometryTable table = SimulatorGeometry();
+    for (const ControlGeometry &row : table.Controls) {
+        auto *control = findChild<QWidget *>(QString::fromLatin1(row.Name.data(), qsizetype(row.Name.size())));
+        if (control)
+            control->setGeometry(TwipsToPixels(row.Left, row.Top, row.Width, row.Height.value_or(0), DesignGrid));
+    }
+    ApplyDisplayScaling(this, table, ScreenTwipsPerPixel(screen()));
+}
+
+void Simulator::RenderPictures()
+{
+    m_renderedRatio = devicePixelRatioF();
+    m_background = RenderSvg(BackgroundPicture, ClientSize, m_renderedRatio);
+    for (std::size_t i = 0; i < SkyPictures.size(); ++i)
+        m_skies[i] = RenderSvg(SkyPictures[i], Image1->size(), m_renderedRatio); // stretched to fit
+    Image2->setPixmap(RenderSvg(RocketPicture, Image2->size(), m_renderedRatio));
+    ShowSky(m_sky);
+    update();
+}
+
+bool Simulator::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        Form_Activate();
+        break;
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:
+        if (devicePixelRatioF() != m_renderedRatio)
+            RenderPictures();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void Simulator::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_background.isNull())
+        painter.fillRect(rect(), BackgroundColour);
+    else
+        painter.drawPixmap(0, 0, m_background);
+}
+
+// The window has no control that takes the focus: becoming active is receiving it.
+void Simulator::Form_Activate()
+{
+    Apply(StartLaunchSequence(m_state, m_published.RunNumber, m_published.Altitude));
+}
+
+void Simulator::Timer1_Timer()
+{
+    Apply(CountdownTick(m_state));
+}
+
+void Simulator::Timer2_Timer()
+{
+    Apply(RiseTick(m_state, m_spriteTop));
+}
+
+void Simulator::Apply(const LaunchView &view)
+{
+    // Enabling a running timer leaves its rhythm alone; disabling stops it.
+    const auto enable = [](QTimer *timer, bool enabled) {
+        if (!enabled)
+            timer->stop();
+        else if (!timer->isActive())
+            timer->start();
+    };
+    if (view.Picture)
+        ShowSky(*view.Picture);
+    if (view.SpriteTop)
+        MoveSprite(*view.SpriteTop);
+    if (view.PlayLaunchSound)
+        PlayLaunchSound();
+    if (view.ShowResult)
+        ShowResult();
+    if (view.RiseTimer)
+        enable(Timer2, *view.RiseTimer);
+    if (view.CountdownTimer)
+        enable(Timer1, *view.CountdownTimer);
+    if (view.ShowFlightFigures)
+        ShowFlightFigures();
+}
+
+void Simulator::ShowResult()
+{
+    const SimulationResult &r = m_published;
+    SetShown(Label[0], QString::fromStdString(r.EngineType));
+    SetShown(Label[1], Figure(r.TotalLength));
+    SetShown(Label[2], Figure(r.BodyDiameter));
+    SetShown(Label[3], Figure(r.AverageMass));
+    SetShown(Label[4], Figure(r.CgPosition));
+    SetShown(Label[5], Figure(r.CpPosition));
+    SetShown(Label[6], Figure(r.StabilityRatio));
+    SetShown(Label[9], QString::fromStdString(r.RocketName));
+    SetShown(Label[10], QString::fromStdString(r.DesignerName));
+    SetShown(Label[12], Figure(r.DragCoefficient));
+    SetShown(Label[7], {});
+    SetShown(Label[8], {});
+    SetShown(Label[11], {});
+}
+
+void Simulator::ShowFlightFigures()
+{
+    SetShown(Label[7], QString::number(m_published.Altitude));
+    SetShown(Label[8], Figure(m_published.BurnoutSpeed));
+    SetShown(Label[11], QString::fromStdString(m_published.Advice));
+}
+
+void Simulator::ShowSky(SkyPicture picture)
+{
+    m_sky = picture;
+    const auto index = std::size_t(int(picture) - 1);
+    Image1->setPixmap(m_skies[index]);
+    Image1->setAccessibleName(SkyTexts[index]);
+}
+
+void Simulator::MoveSprite(std::int32_t topTwips)
+{
+    m_spriteTop = topTwips;
+    Image2->move(Image2->x(), int(std::lround(topTwips / double(DesignTwipsPerPixel))));
+}
+
+// Plays "Fire.wav" from the program's folder without waiting; a missing file or sound device is ignored.
+void Simulator::PlayLaunchSound()
+{
+    if (!m_sound)
+        m_sound = new QSoundEffect(this);
+    m_sound->setSource(QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Fire.wav"))));
+    m_sound->play();
+}
+
+} // namespace altivane

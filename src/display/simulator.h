@@ -1,0 +1,86 @@
+#pragma once
+
+// The launch display: the published result of the last successful analysis run, with its
+// launch sequence (countdown pictures, the launch sound, a sprite that rises and stops) and at
+// the end the altitude, the speed and the advice.
+//
+// The program owns everything the window reads and passes it in by reference; the window keeps
+// nothing between its lives:
+//   LaunchState m_launch;               // shown run number, rise step, sequence clock
+//   SimulationResult m_published;       // the last successful run; its RunNumber counts the runs
+//   QPointer<Simulator> m_simulator;    // the window destroys itself when its close box is used
+//
+//   // at the start of every run
+//   if (!m_simulator) m_simulator = new Simulator(m_launch, m_published, this);
+//   m_simulator->hide();
+//   // after a successful run
+//   m_published = run.Result; m_published.RunNumber = ++m_runCount;
+//   m_simulator->show(); m_simulator->raise(); m_simulator->activateWindow();
+//
+// Given a parent it still is a window of its own; it goes with its parent. Each time it becomes
+// the active window it starts the sequence of a run number it has not yet shown.
+
+#include "analysis/simulationresult.h"
+#include "launch/launchsequence.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QSoundEffect;
+class QTimer;
+
+namespace altivane {
+
+class Simulator final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Simulator)
+public:
+    Simulator(LaunchState &state, const SimulationResult &published, QWidget *parent = nullptr);
+
+    // The two timer handlers, public so that a test can drive the ticks without waiting.
+    void Timer1_Timer(); // countdown
+    void Timer2_Timer(); // rise
+
+    // The timers tick at the coarse system clock their tick counts were made for (~55 ms):
+    // a design interval of 10 ms or 2 ms gives one tick per clock tick.
+    static int EffectiveInterval(int designIntervalMs);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void BuildControls();
+    void PlaceControls();
+    void Form_Activate();
+    void Apply(const LaunchView &view);
+    void ShowResult();
+    void ShowFlightFigures();
+    void ShowSky(SkyPicture picture);
+    void MoveSprite(std::int32_t topTwips);
+    void PlayLaunchSound();
+    void RenderPictures();
+
+    LaunchState &m_state;
+    const SimulationResult &m_published;
+
+    QLabel *Image1 = nullptr; // the sky
+    QLabel *Image2 = nullptr; // the rocket sprite
+    std::array<QLabel *, 13> Label{}; // Label1 .. Label13 at index 0 .. 12
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    QSoundEffect *m_sound = nullptr;
+
+    SkyPicture m_sky = SkyPicture::Three;
+    std::int32_t m_spriteTop = SpriteStartTop; // [twips], the sprite's own Top
+    qreal m_renderedRatio = 0;                 // device pixel ratio the pictures were drawn at
+    QPixmap m_background;
+    std::array<QPixmap, 5> m_skies;            // by picture index 1 .. 5
+};
+
+} // namespace altivane
