@@ -4,6 +4,8 @@
 #include "app/mainlayout.h"
 #include "app/pictures.h"
 #include "app/windowscaling.h"
+#include "analysis/analysis.h"
+#include "display/simulator.h"
 #include "design/enginecatalogue.h"
 
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QLocale>
 #include <QAbstractItemView>
 #include <QMenuBar>
+#include <QMessageBox>
 
 namespace altivane {
 
@@ -340,8 +343,31 @@ void Main::Command1_Click()
     emit EngineConfirmed();
 }
 
+void ShowErrorMessage(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("エラー"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 void Main::Simulate_Click()
 {
+    if (!m_simulator)
+        m_simulator = new Simulator(m_launch, m_published, this);
+    m_simulator->hide();
+
+    const Result<AnalysisRun> run = RunAnalysis(Design(), EngineFigures());
+    if (!run) {
+        ShowErrorMessage(this, run.error() == Failure::MethodNotChosen
+                                   ? QStringLiteral("「方法」のチェックボックスのどちらかをチェックして下さい。")
+                                   : QStringLiteral("数値を半角英数字で入力して下さい"));
+        return;
+    }
+    // Published before the display is shown: it starts its sequence when it finds a new run number.
+    m_published = run.value().Result;
+    m_published.RunNumber = ++m_runNumber;
+    m_simulator->show();
+    m_simulator->raise();
+    m_simulator->activateWindow();
 }
 
 void Main::終了_Click()

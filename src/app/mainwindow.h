@@ -1,8 +1,11 @@
 #pragma once
 
+#include "analysis/simulationresult.h"
 #include "design/rocketdesign.h"
+#include "launch/launchsequence.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <map>
@@ -18,9 +21,13 @@ namespace altivane {
 class DesignFileDialog;
 class FileAssociation;
 class PictureButton;
+class Simulator;
 
 // Today's date as the date field shows it: the date alone, in the user's short date form.
 QString TodaysDate();
+
+// The program's modal error message: title "エラー", exclamation-mark icon, OK.
+void ShowErrorMessage(QWidget *parent, const QString &text);
 
 // The rocket designer: every field of a design in its control over the background picture,
 // the engine confirm, the two mass methods, the menu bar and the simulation button.
@@ -34,6 +41,9 @@ public:
 
     RocketDesign Design() const;           // reads every control
     EngineFigureTexts EngineFigures() const; // the five engine display fields
+
+    const SimulationResult &Published() const { return m_published; } // the last successful run
+    const LaunchState &Launch() const { return m_launch; }              // the launch display's sequence
 
     // Opens a design file as the 開く command does once its dialog has answered.
     void OpenDesignFile(const QString &path);
@@ -74,6 +84,12 @@ private:
     std::array<PictureButton *, 3> Option1{};
     std::array<QLabel *, 5> EngineLabels{}; // Label1 .. Label5
     std::map<DesignField, QWidget *> m_fieldControls;
+    QPointer<Simulator> m_simulator; // the launch display destroys itself when closed
+
+    // What outlives the launch display: the last published result and the sequence's state.
+    SimulationResult m_published;
+    std::int32_t m_runNumber = 0; // successful runs so far
+    LaunchState m_launch;
     QWidget *m_canvas = nullptr;
     DesignFileDialog &m_dialog;
     QString m_lastPath; // the dialog's last file name, shared by open and save

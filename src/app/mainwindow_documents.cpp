@@ -14,16 +14,6 @@
 
 namespace altivane {
 
-namespace {
-
-void ShowFileError(QWidget *parent, const QString &message)
-{
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("エラー"), message, QMessageBox::Ok, parent);
-    box.exec();
-}
-
-} // namespace
-
 QString TodaysDate()
 {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
@@ -58,7 +48,7 @@ void Main::OpenDesignFile(const QString &path)
     m_lastPath = path;
     const auto design = LoadDesignFile(path);
     if (!design) {
-        ShowFileError(this, design.error());
+        ShowErrorMessage(this, design.error());
         return;
     }
     ApplyDesign(design.value());
@@ -72,7 +62,7 @@ void Main::保存_Click()
         return;
     m_lastPath = *path;
     if (const std::optional<QString> failure = SaveDesignFile(*path, Design()))
-        ShowFileError(this, *failure);
+        ShowErrorMessage(this, *failure);
 }
 
 void Main::ApplyDesign(const RocketDesign &design)

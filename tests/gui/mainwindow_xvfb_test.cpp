@@ -61,12 +61,21 @@ private slots:
 
     void clickingSimulateConfirmsFirst()
     {
-        TypeDesignation(QStringLiteral("A8-5"));
-        QString impulseWhenClicked;
-        connect(static_cast<QAbstractButton *>(Control("Simulate")), &QAbstractButton::clicked, this,
-                [&] { impulseWhenClicked = Impulse(); });
+        // The reference design with another motor confirmed; then C6-5 typed and Simulate clicked
+        // straight from the drop-down: the run must fly on C6-5 (366 m), not on D12-3.
+        m_window->OpenDesignFile(QStringLiteral(ALTIVANE_TEST_DATA "/reference.avn"));
+        Engine()->setEditText(QStringLiteral("D12-3"));
+        static_cast<QAbstractButton *>(Control("Command1"))->click();
+        QCOMPARE(Impulse(), QStringLiteral("20"));
+        Engine()->clearEditText();
+        TypeDesignation(QStringLiteral("C6-5"));
+        altivane::testing::SeenMessage unexpected;
+        altivane::testing::AnswerNextMessageBox(QMessageBox::Ok, &unexpected);
         QTest::mouseClick(Control("Simulate"), Qt::LeftButton);
-        QCOMPARE(impulseWhenClicked, QStringLiteral("2.5"));
+        QVERIFY2(!unexpected.shown, qPrintable(unexpected.text));
+        QCOMPARE(Impulse(), QStringLiteral("10"));
+        QCOMPARE(m_window->Published().RunNumber, 1);
+        QCOMPARE(m_window->Published().Altitude, 366);
     }
 
     void clickingConfirmFromTheDropDownConfirmsTwice()
