@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace altivane {
 
@@ -78,13 +80,6 @@ Decimal SevenDigits(float value)
 
 } // namespace
 
-Result<float> StoreSingle(double value)
-{
-    if (std::isnan(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
-        return Failure::InputError;
-    return static_cast<float>(value);
-}
-
 Result<std::int32_t> RoundHalfEven(double value)
 {
     if (std::isnan(value))
@@ -96,10 +91,62 @@ Result<std::int32_t> RoundHalfEven(double value)
     return static_cast<std::int32_t>(rounded);
 }
 
+namespace {
+
+// The seven significant digits of a float as the integer digits (10^6 <= digits < 10^7) and the
+// power of ten of the last one, rounded from the float's exact binary value with halves to even,
+// as printf's "%.6e" does. Integer arithmetic keeps it exact; nothing when out of its fast range.
+std::optional<std::pair<std::uint64_t, int>> SevenDigitsFast(float magnitude)
+{
+    int binaryExponent = 0;
+    const float fraction = std::frexp(magnitude, &binaryExponent); // magnitude = fraction * 2^exp
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 24)); // 24-bit integer
+    const int shift = 24 - binaryExponent;                                      // magnitude = mantissa / 2^shift
+    int scale = 6 - static_cast<int>(std::floor(std::log10(magnitude)));        // digits = magnitude * 10^scale
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (scale < 0 || scale > 11 || shift < 1 || shift > 63)
+            return std::nullopt;
+        std::uint64_t power = 1;
+        for (int i = 0; i < scale; ++i)
+            power *= 10;
+        const std::uint64_t scaled = mantissa * power; // < 2^24 * 10^11 < 2^64
+        std::uint64_t digits = scaled >> shift;
+        const std::uint64_t remainder = scaled & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (remainder > half || (remainder == half && (digits & 1) != 0))
+            ++digits;
+        if (digits >= 10'000'000)
+            --scale;
+        else if (digits < 1'000'000)
+            ++scale;
+        else
+            return std::pair{digits, -scale};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 double RoundOneDecimal(float value)
 {
     if (!std::isfinite(value))
         return value;
+    const float magnitude = std::fabs(value);
+    if (magnitude < 0.01f)
+        return 0.0; // below a twentieth, whatever the seventh digit
+    if (const auto fast = SevenDigitsFast(magnitude)) {
+        auto [digits, exponent] = *fast;
+        // Cut to tenths; a first dropped digit of 5 or more rounds away from zero.
+        for (; exponent < -2; ++exponent)
+            digits /= 10;
+        if (exponent == -2)
+            digits = (digits + 5) / 10;
+        else
+            for (; exponent > -1; --exponent)
+                digits *= 10;
+        const double tenths = static_cast<double>(digits) / 10.0;
+        return value < 0 ? -tenths : tenths;
+    }
     Decimal decimal = SevenDigits(value);
     if (decimal.exponent < -1) {
         // Cut to tenths and look at the first dropped digit: 5 or more rounds away from zero.

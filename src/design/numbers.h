@@ -2,14 +2,22 @@
 
 #include "design/result.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace altivane {
 
 // Stores a value worked out in double precision as a single-precision number.
 // Fails on NaN and on a magnitude beyond the largest float ("too large for single precision").
-Result<float> StoreSingle(double value);
+// Inline: every stored value of an analysis run passes through here.
+inline Result<float> StoreSingle(double value)
+{
+    if (std::isnan(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return Failure::InputError;
+    return static_cast<float>(value);
+}
 
 // R(x): the nearest whole number, halves to the even neighbour, as a signed 32-bit integer.
 // Fails on NaN and outside the 32-bit range.

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 #include <cmath>
 #include <limits>
 
@@ -129,6 +134,54 @@ INSTANTIATE_TEST_SUITE_P(Texts, DisplayNumberTest, testing::Values(
     DisplayCase{"negative", -0.3f, "-0.3"},
     DisplayCase{"zero", 0.0f, "0"}),
     [](const auto &info) { return info.param.name; });
+
+} // namespace
+} // namespace altivane
+
+namespace altivane {
+namespace {
+
+// An independent reading of the display rounding: print seven significant digits, then round the
+// printed decimal at the tenths with halves away from zero.
+double PrintedRoundOneDecimal(float value)
+{
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.6e", static_cast<double>(std::fabs(value)));
+    std::string digits;
+    for (const char *p = printed; *p != 'e'; ++p) {
+        if (*p != '.')
+            digits += *p;
+    }
+    const int power = std::atoi(std::strchr(printed, 'e') + 1) - 6; // value = digits * 10^power
+    long double tenths = 0;
+    if (power >= -1) {
+        tenths = std::stold(digits) * std::pow(10.0L, power + 1);
+    } else {
+        const int keep = static_cast<int>(digits.size()) + power + 1; // digits down to the tenths
+        const std::string kept = keep > 0 ? digits.substr(0, static_cast<std::size_t>(keep)) : "0";
+        const char dropped = keep >= 0 && keep < static_cast<int>(digits.size()) ? digits[std::size_t(keep)] : '0';
+        tenths = std::stold(kept) + (dropped >= '5' ? 1 : 0);
+    }
+    const double result = static_cast<double>(tenths) / 10.0;
+    return value < 0 && result != 0 ? -result : result;
+}
+
+TEST(OneDecimal, AgreesWithThePrintedDigitsAcrossTheRange)
+{
+    // Every float of a few dense stretches (halves at the hundredths included) and a sweep of magnitudes.
+    std::vector<float> samples;
+    for (float start : {0.0f, 0.2f, 9.9f, 311.2f, 99999.9f}) {
+        float x = start;
+        for (int i = 0; i < 20000; ++i, x = std::nextafter(x, 1e30f))
+            samples.push_back(x);
+    }
+    for (double magnitude = 1e-6; magnitude < 1e12; magnitude *= 1.0007)
+        samples.push_back(static_cast<float>(magnitude));
+    for (float x : samples) {
+        ASSERT_EQ(RoundOneDecimal(x), PrintedRoundOneDecimal(x)) << std::hexfloat << x;
+        ASSERT_EQ(RoundOneDecimal(-x), PrintedRoundOneDecimal(-x)) << std::hexfloat << -x;
+    }
+}
 
 } // namespace
 } // namespace altivane
