@@ -25,8 +25,8 @@ TEST(RunAnalysis, ReferenceDesignPublishesItsFiguresAsTheDisplayShowsThem)
     const Result<AnalysisRun> run = RunAnalysis(ReferenceDesign(), ReferenceMotor());
     ASSERT_TRUE(run);
     const SimulationResult &result = run->Result;
-    EXPECT_EQ(result.RocketName, "テスト一号");
-    EXPECT_EQ(result.DesignerName, "山田");
+    EXPECT_EQ(result.RocketName, "基準ロケット");
+    EXPECT_EQ(result.DesignerName, "Altivane");
     EXPECT_EQ(result.EngineType, "C6-5");
     EXPECT_EQ(DisplayNumber(result.TotalLength), "370");     // 37.0 cm
     EXPECT_EQ(DisplayNumber(result.BodyDiameter), "24.8");   // 0.0248 m

@@ -1,5 +1,7 @@
 #include "design/designfile.h"
 
+#include "../fixtures/designs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,36 +9,7 @@
 namespace altivane {
 namespace {
 
-// The small design of the file-format example: method 1, conical nose, three fins, C6-5.
-RocketDesign ExampleDesign()
-{
-    return {
-        .RocketName = "ロケット1",
-        .DesignerName = "",
-        .DesignDate = "2002/06/06",
-        .NoseLength = "50",
-        .BodyLength = "300",
-        .BodyDiameter = "24.8",
-        .LugLength = "30",
-        .LugOuterDiameter = "6",
-        .LugInnerDiameter = "4",
-        .FinPosition = "240",
-        .FinMidChord = "45",
-        .FinRootChord = "60",
-        .FinTipChord = "30",
-        .FinSweep = "30",
-        .FinSpan = "45",
-        .FinThickness = "2",
-        .HangCgDistance = "200",
-        .MassWithoutEngine = "45",
-        .ComponentMass = {"0", "0", "0", "0", "0", "0", "0", "0"},
-        .ComponentCg = {"0", "0", "0", "0", "0", "0", "0", "0"},
-        .FinCount = "3",
-        .EngineType = "C6-5",
-        .NoseShape = TipShape::Conical,
-        .Method1Ticked = true,
-    };
-}
+using testing_designs::ExampleDesign;
 
 const std::string ExampleLine =
     "\"ロケット1\",\"\",\"2002/06/06\",\"50\",\"300\",\"24.8\",\"30\",\"6\",\"4\",\"240\",\"45\",\"60\","

@@ -142,8 +142,8 @@ private slots:
         QTest::newRow("centre of pressure 31.126 cm") << 6 << "311.3" << "圧力中心 [mm]" << true;
         QTest::newRow("stability 0.857") << 7 << "0.9" << "安定比" << true;
         QTest::newRow("drag 0.672989") << 13 << "0.7" << "抗力係数" << true;
-        QTest::newRow("name") << 10 << "テスト一号" << "名称" << false;
-        QTest::newRow("designer") << 11 << "山田" << "設計者" << false;
+        QTest::newRow("name") << 10 << "基準ロケット" << "名称" << false;
+        QTest::newRow("designer") << 11 << "Altivane" << "設計者" << false;
         QTest::newRow("altitude waits") << 8 << "" << "到達高度 [m]" << true;
         QTest::newRow("speed waits") << 9 << "" << "獲得速度 [m/sec]" << true;
     }

@@ -1,5 +1,7 @@
 #include "io/designfileio.h"
 
+#include "../fixtures/designs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,73 +12,15 @@
 #include <sys/stat.h>
 
 using namespace altivane;
+using testing_designs::ExampleDesign;
+using testing_designs::ReferenceDesign;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString DataDir = QStringLiteral(ALTIVANE_TEST_DATA);
 
-// The reference rocket of the analysis: ogive nose, three fins, method 1 (XG 290 mm, 40 g), C6-5.
-RocketDesign ReferenceDesign()
-{
-    return {
-        .RocketName = "基準ロケット",
-        .DesignerName = "Altivane",
-        .DesignDate = "2026/12/12",
-        .NoseLength = "70",
-        .BodyLength = "300",
-        .BodyDiameter = "24.8",
-        .LugLength = "30",
-        .LugOuterDiameter = "5",
-        .LugInnerDiameter = "4",
-        .FinPosition = "310",
-        .FinMidChord = "55",
-        .FinRootChord = "60",
-        .FinTipChord = "30",
-        .FinSweep = "30",
-        .FinSpan = "50",
-        .FinThickness = "2",
-        .HangCgDistance = "290",
-        .MassWithoutEngine = "40",
-        .ComponentMass = {"0", "0", "0", "0", "0", "0", "0", "0"},
-        .ComponentCg = {"0", "0", "0", "0", "0", "0", "0", "0"},
-        .FinCount = "3",
-        .EngineType = "C6-5",
-        .NoseShape = TipShape::Ogive,
-        .Method1Ticked = true,
-    };
-}
 
-// The design of the format's worked example ("ロケット1", conical nose, method 1, C6-5).
-RocketDesign ExampleDesign()
-{
-    return {
-        .RocketName = "ロケット1",
-        .DesignerName = "",
-        .DesignDate = "2002/06/06",
-        .NoseLength = "50",
-        .BodyLength = "300",
-        .BodyDiameter = "24.8",
-        .LugLength = "30",
-        .LugOuterDiameter = "6",
-        .LugInnerDiameter = "4",
-        .FinPosition = "240",
-        .FinMidChord = "45",
-        .FinRootChord = "60",
-        .FinTipChord = "30",
-        .FinSweep = "30",
-        .FinSpan = "45",
-        .FinThickness = "2",
-        .HangCgDistance = "200",
-        .MassWithoutEngine = "45",
-        .ComponentMass = {"0", "0", "0", "0", "0", "0", "0", "0"},
-        .ComponentCg = {"0", "0", "0", "0", "0", "0", "0", "0"},
-        .FinCount = "3",
-        .EngineType = "C6-5",
-        .NoseShape = TipShape::Conical,
-        .Method1Ticked = true,
-    };
-}
 
 QByteArray FileBytes(const QString &path)
 {
