@@ -164,10 +164,10 @@ TEST(RunAnalysis, ThrustEqualToTheWeightReachesNoHeight)
 
 EngineFigureTexts CatalogueMotor(std::string_view designation)
 {
-    const EngineSpec spec = EngineCatalogue::Find(designation).value();
-    return {FormatEngineValue(spec.EngineMass), FormatEngineValue(spec.PropellantMass),
-            FormatEngineValue(spec.TotalImpulse), FormatEngineValue(spec.ThrustDuration),
-            FormatEngineValue(spec.DelayTime)};
+    const EngineSpec row = EngineCatalogue::Find(designation).value();
+    return {FormatEngineValue(row.EngineMass), FormatEngineValue(row.PropellantMass),
+            FormatEngineValue(row.TotalImpulse), FormatEngineValue(row.ThrustDuration),
+            FormatEngineValue(row.DelayTime)};
 }
 
 struct FailureCase {
