@@ -39,6 +39,10 @@ constexpr qreal EngineFieldFontPoints = 7.5;
 
 const char *const TipPictures[3] = {"tip_conical", "tip_ogive", "tip_rounded"};
 
+const QString TextBoxStyle = QStringLiteral(
+    "QLineEdit { border: 1px solid #5a6b8c; padding: 0px 1px; background: white; color: black; }"
+    "QLineEdit:focus { border: 1px solid #f2c94c; }");
+
 QString Asset(const QString &name)
 {
     return QStringLiteral(":/assets/%1.svg").arg(name);
@@ -130,11 +134,16 @@ void Main::BuildControls()
         case ControlKind::NameBox:
         case ControlKind::DateBox: {
             auto *box = new QLineEdit(m_canvas);
+            // A thin border and no inner padding, so that the fixed 12-point text fits the 22-pixel boxes.
+            box->setStyleSheet(TextBoxStyle);
             if (control.Kind == ControlKind::TextBox) {
                 box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 box->setAttribute(Qt::WA_InputMethodEnabled, false);
             } else if (control.Kind == ControlKind::DateBox) {
                 box->setAlignment(Qt::AlignCenter);
+                QFont narrow = box->font(); // a whole date in the box, also at the fixed 12 points
+                narrow.setStretch(QFont::SemiCondensed);
+                box->setFont(narrow);
                 box->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
             }
             if (name.startsWith(QLatin1String("Text")) && name.mid(4).toInt() >= 16)
@@ -262,6 +271,7 @@ void Main::Connect()
 void Main::Form_Load(FileAssociation &association)
 {
     TextDate->setText(TodaysDate());
+    TextDate->setCursorPosition(0);
     association.Register(QCoreApplication::applicationFilePath());
 
     const TwipsPerPixel display = ScreenTwipsPerPixel(screen());

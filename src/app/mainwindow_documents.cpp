@@ -69,9 +69,10 @@ void Main::ApplyDesign(const RocketDesign &design)
 {
     for (const auto &[field, control] : m_fieldControls) {
         const QString text = QString::fromStdString(design.Text(field));
-        if (auto *box = qobject_cast<QLineEdit *>(control))
+        if (auto *box = qobject_cast<QLineEdit *>(control)) {
             box->setText(text);
-        else
+            box->setCursorPosition(0); // a long text shows its beginning, as typed text does
+        } else
             static_cast<QComboBox *>(control)->setEditText(text);
     }
     for (int i = 0; i < 3; ++i)
