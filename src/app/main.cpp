@@ -2,6 +2,7 @@
 #include "app/fileassociation.h"
 #include "app/filedialog.h"
 #include "app/mainwindow.h"
+#include "app/translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Altivane"));
     QApplication::setApplicationVersion(QStringLiteral("2.2"));
+    altivane::InstallJapaneseQtTexts(application);
 
     altivane::FreedesktopFileAssociation association(altivane::FreedesktopFileAssociation::DefaultDataHome());
     altivane::QtDesignFileDialog dialog(nullptr);

@@ -107,6 +107,7 @@ private slots:
         QCOMPARE(design.EngineType, std::string("C6-5"));
         QVERIFY(design.Method1Ticked && !design.Method2Ticked);
         QCOMPARE(EngineText(1), QStringLiteral("25.8")); // confirmed after loading
+        QVERIFY(altivane::testing::SaveShot(m_window.get(), QStringLiteral("main_window_opened_example")));
 
         m_window->findChild<QAction *>(QStringLiteral("保存"))->trigger(); // cancelled
         QCOMPARE(m_dialog.offered.last(), QStringLiteral(ALTIVANE_TEST_DATA "/example.avn"));
@@ -218,6 +219,7 @@ private slots:
             QCOMPARE(fileDialog->windowTitle(), QStringLiteral("ファイルを保存"));
             QCOMPARE(fileDialog->nameFilters(), QStringList{QStringLiteral("データファイル(*.avn)")});
             fileDialog->setDirectory(m_folder->path());
+            QVERIFY(altivane::testing::SaveShot(fileDialog, QStringLiteral("save_dialog")));
             fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("rocket"));
             QTRY_VERIFY(!fileDialog->selectedFiles().isEmpty()
                         && fileDialog->selectedFiles().first().endsWith(QLatin1String("rocket.avn")));

@@ -3,6 +3,8 @@
 // Shared by the window tests: a platform default so the binaries also start without a display
 // (test discovery runs them at build time), and a PNG of each window for anyone to look at.
 
+#include "app/translations.h"
+
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
@@ -75,6 +77,7 @@ inline void AnswerNextMessageBox(QMessageBox::StandardButton answer, SeenMessage
     {                                                                                                                  \
         altivane::testing::DefaultToOffscreen();                                                                       \
         QApplication app(argc, argv);                                                                                  \
+        altivane::InstallJapaneseQtTexts(app);                                                                         \
         TestClass test;                                                                                                \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&test, argc, argv);                                                                        \

@@ -76,6 +76,7 @@ private slots:
         QCOMPARE(Impulse(), QStringLiteral("10"));
         QCOMPARE(m_window->Published().RunNumber, 1);
         QCOMPARE(m_window->Published().Altitude, 366);
+        QVERIFY(altivane::testing::SaveShot(m_window.get(), QStringLiteral("main_window_on_x")));
     }
 
     void clickingConfirmFromTheDropDownConfirmsTwice()
