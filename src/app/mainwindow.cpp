@@ -28,8 +28,7 @@ namespace altivane {
 namespace {
 
 constexpr int DesignTwips = 12; // twips per pixel of the design grid
-// Outer size and client area of the window on the design grid, in twips; the difference is the frame and menu.
-constexpr int OuterWidthTwips = 9600;
+// Client area of the window on the design grid, in twips; the menu bar sits above it.
 constexpr int ClientWidthTwips = 9540;
 constexpr int ClientHeightTwips = 6195;
 constexpr int ClientLeftTwips = 30;
@@ -52,6 +51,11 @@ QRect DesignRect(const MainControl &control)
 {
     const auto px = [](int twips) { return (twips + DesignTwips / 2) / DesignTwips; };
     return {px(control.Left), px(control.Top), px(control.Width), px(control.Height)};
+}
+
+bool IsComponentField(DesignField field)
+{
+    return int(field) >= int(DesignField::ComponentMass0) && int(field) < int(DesignField::FinCount);
 }
 
 QString FieldText(const QWidget *control)
@@ -146,10 +150,8 @@ void Main::BuildControls()
                 box->setFont(narrow);
                 box->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
             }
-            if (name.startsWith(QLatin1String("Text")) && name.mid(4).toInt() >= 16)
+            if (IsComponentField(*control.Field))
                 box->setText(QStringLiteral("0"));
-            if (control.Kind == ControlKind::NameBox && name == QLatin1String("TextRN"))
-                TextRN = box;
             if (control.Kind == ControlKind::DateBox)
                 TextDate = box;
             widget = box;
@@ -277,9 +279,6 @@ void Main::Form_Load(FileAssociation &association)
     const TwipsPerPixel display = ScreenTwipsPerPixel(screen());
     ApplyDisplayScaling(this, MainWindowGeometry(), display);
     // The client keeps its design pixels on every display; the menu bar sits above it.
-    const int outerWidth = OuterWidthTwips / DesignTwips;
-    m_canvas->setFixedSize(outerWidth - (OuterWidthTwips - ClientWidthTwips) / DesignTwips,
-                           ClientHeightTwips / DesignTwips);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     const QRect client = TwipsToPixels(ClientLeftTwips, ClientTopTwips, 0, 0, display);
@@ -351,6 +350,11 @@ void Main::Command1_Click()
         EngineLabels[4]->setText(QString::fromStdString(FormatEngineValue(row->DelayTime)));
     }
     emit EngineConfirmed();
+}
+
+QString TodaysDate()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
 void ShowErrorMessage(QWidget *parent, const QString &text)

@@ -73,7 +73,6 @@ private:
     void 終了_Click();
     void ApplyDesign(const RocketDesign &design);
 
-    QLineEdit *TextRN = nullptr;
     QLineEdit *TextDate = nullptr;
     QComboBox *Combo1 = nullptr;
     QComboBox *Combo2 = nullptr;

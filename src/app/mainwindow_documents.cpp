@@ -7,17 +7,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 
 namespace altivane {
-
-QString TodaysDate()
-{
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-}
 
 void Main::新規_Click()
 {

@@ -16,19 +16,9 @@ QFont ProgramFont(qreal points)
     return font;
 }
 
-PictureWidget::PictureWidget(const QString &picture, QWidget *parent, bool stretch)
-    : QWidget(parent), m_renderer(new QSvgRenderer(this)), m_stretch(stretch)
+PictureWidget::PictureWidget(const QString &picture, QWidget *parent)
+    : QWidget(parent), m_renderer(new QSvgRenderer(picture, this))
 {
-    SetPicture(picture);
-}
-
-void PictureWidget::SetPicture(const QString &picture)
-{
-    if (picture == m_picture)
-        return;
-    m_picture = picture;
-    m_renderer->load(picture);
-    update();
 }
 
 void PictureWidget::paintEvent(QPaintEvent *)
@@ -37,8 +27,7 @@ void PictureWidget::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF target = m_stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), m_renderer->defaultSize());
-    m_renderer->render(&painter, target);
+    m_renderer->render(&painter, QRectF(QPointF(0, 0), m_renderer->defaultSize()));
 }
 
 PictureButton::PictureButton(const QString &picture, const QString &pressedPicture, QWidget *parent)

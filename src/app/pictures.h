@@ -13,23 +13,19 @@ namespace altivane {
 // The program's own face: "ＭＳ Ｐゴシック", which Linux desktops resolve to the metric-compatible IPAPGothic.
 QFont ProgramFont(qreal points);
 
-// A widget that shows one of the program's SVG pictures, drawn as vectors at any display scale.
-// The picture keeps its own pixel size from the top-left corner unless it is stretched to fit.
+// A widget that shows one of the program's SVG pictures at its own pixel size from the top-left
+// corner, drawn as vectors at any display scale.
 class PictureWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PictureWidget(const QString &picture, QWidget *parent = nullptr, bool stretch = false);
-    void SetPicture(const QString &picture);
-    QString Picture() const { return m_picture; }
+    explicit PictureWidget(const QString &picture, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_picture;
     QSvgRenderer *m_renderer = nullptr;
-    bool m_stretch = false;
 };
 
 // A button drawn as a picture, with a pressed look while it is held down or, for a checkable

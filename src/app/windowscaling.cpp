@@ -24,11 +24,11 @@ QRect TwipsToPixels(float left, float top, float width, float height, TwipsPerPi
     return {px(left, display.X), px(top, display.Y), px(width, display.X), px(height, display.Y)};
 }
 
-std::optional<QSize> ApplyDisplayScaling(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display)
+void ApplyDisplayScaling(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display)
 {
     const auto scaled = ApplyDisplayScaling(table, display.X, display.Y);
     if (!scaled)
-        return std::nullopt;
+        return;
     for (const ControlGeometry &row : scaled->Controls) {
         auto *control = window->findChild<QWidget *>(QString::fromLatin1(row.Name.data(), qsizetype(row.Name.size())));
         if (!control)
@@ -44,8 +44,6 @@ std::optional<QSize> ApplyDisplayScaling(QWidget *window, const WindowGeometryTa
             geometry.setHeight(control->sizeHint().height());
         control->setGeometry(geometry);
     }
-    const QRect outer = TwipsToPixels(0, 0, scaled->Width, scaled->Height, display);
-    return outer.size();
 }
 
 } // namespace altivane

@@ -4,7 +4,6 @@
 
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 
 class QScreen;
 class QWidget;
@@ -23,8 +22,8 @@ TwipsPerPixel ScreenTwipsPerPixel(const QScreen *screen = nullptr);
 QRect TwipsToPixels(float left, float top, float width, float height, TwipsPerPixel display);
 
 // Applies a window's geometry table on a display: every control named in the table that the window
-// holds (by objectName) gets its rescaled geometry and fixed font size. Returns the window's outer
-// size in pixels, or nothing when the display is the design grid and nothing was changed.
-std::optional<QSize> ApplyDisplayScaling(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display);
+// holds (by objectName) gets its rescaled geometry and fixed font size. On the design grid nothing
+// changes. The windows keep their client size themselves: it is the same in pixels on every display.
+void ApplyDisplayScaling(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display);
 
 } // namespace altivane
