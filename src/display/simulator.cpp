@@ -3,10 +3,9 @@
 #include "app/pictures.h"
 #include "app/windowscaling.h"
 #include "design/numbers.h"
+#include "io/datafolder.h"
 #include "scaling/displayscaling.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -276,12 +275,12 @@ void Simulator::MoveSprite(std::int32_t topTwips)
     Image2->move(Image2->x(), int(std::lround(topTwips / double(DesignTwipsPerPixel))));
 }
 
-// Plays "Fire.wav" from the program's folder without waiting; a missing file or sound device is ignored.
+// Plays "Fire.wav" from the data folder without waiting; a missing file or sound device is ignored.
 void Simulator::PlayLaunchSound()
 {
     if (!m_sound)
         m_sound = new QSoundEffect(this);
-    m_sound->setSource(QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Fire.wav"))));
+    m_sound->setSource(QUrl::fromLocalFile(DataFile(QStringLiteral("Fire.wav"))));
     m_sound->play();
 }
 
