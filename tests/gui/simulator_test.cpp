@@ -1,4 +1,5 @@
 #include "display/simulator.h"
+#include "io/datafolder.h"
 
 #include "../analysis/referencedesign.h"
 #include "analysis/analysis.h"
@@ -226,13 +227,12 @@ private slots:
         QVERIFY(Shown(8).isEmpty());
     }
 
-    void launchSoundComesFromTheProgramFolder()
+    void launchSoundComesFromTheDataFolder()
     {
         QVERIFY(Activate());
         auto *sound = m_window->findChild<QSoundEffect *>();
         QVERIFY(sound);
-        QCOMPARE(sound->source(),
-                 QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Fire.wav")));
+        QCOMPARE(sound->source(), QUrl::fromLocalFile(DataFile(QStringLiteral("Fire.wav"))));
     }
 
     void timersTickAtTheCoarseClock()
