@@ -188,4 +188,21 @@ std::string DisplayNumber(float value)
     return PlainText(SevenDigits(value));
 }
 
+std::string DisplayNumberWithExponent(float value)
+{
+    constexpr int ExponentFormFrom = 7; // ten million
+    const Decimal decimal = SevenDigits(value);
+    const int length = static_cast<int>(decimal.digits.size());
+    const int power = decimal.exponent + length - 1; // of the first digit
+    if (decimal.digits.empty() || !std::isfinite(value) || power < ExponentFormFrom)
+        return PlainText(decimal);
+    std::string text = decimal.negative ? "-" : "";
+    text += decimal.digits.front();
+    if (length > 1)
+        text += "." + decimal.digits.substr(1);
+    std::array<char, 16> exponent{};
+    std::snprintf(exponent.data(), exponent.size(), "E+%02d", power);
+    return text + exponent.data();
+}
+
 } // namespace altivane

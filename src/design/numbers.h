@@ -36,4 +36,9 @@ std::string ShortestDecimal(double value);
 // significant digits, plain (no exponent), no trailing zeros, "0" before the point below one.
 std::string DisplayNumber(float value);
 
+// The same text below ten million in magnitude; from there on in exponent form: the significant
+// digits with a point after the first, "E", the exponent's sign and at least two digits
+// ("1E+07", "-2.287733E+09").
+std::string DisplayNumberWithExponent(float value);
+
 } // namespace altivane

@@ -1,0 +1,84 @@
+#include "tools/roughestimate.h"
+
+#include "design/numbers.h"
+#include "design/numerictext.h"
+
+#include <utility>
+
+namespace altivane {
+
+namespace {
+
+constexpr double GramsToKilograms = 0.001;
+constexpr double TwiceGravity = 19.6; // m/s², the burn's loss of speed per second
+constexpr double Gravity = 9.8;       // m/s²
+
+RoughEstimateFailure FailedAfter(std::vector<std::int32_t> obtained)
+{
+    return {Failure::InputError, std::move(obtained)};
+}
+
+// The motor half burnt plus the rocket [g].
+Result<std::int32_t> AverageMassStep(double engineMass, double propellantMass, double baseMass)
+{
+    return RoundHalfEven(baseMass + (engineMass - propellantMass / 2));
+}
+
+} // namespace
+
+RoughEstimateOutcome ComputeRoughEstimate(const RoughEstimateInput &input)
+{
+    const auto averageMass = AverageMassStep(input.EngineMass, input.PropellantMass, input.BaseMass);
+    if (!averageMass)
+        return FailedAfter({});
+    const std::int32_t m = averageMass.value();
+
+    // A zero divisor is a failure even where the quotient would come out finite (0 / 0 is NaN,
+    // anything else infinite; both are caught, but the divisor says it plainly).
+    const double massKilograms = m * GramsToKilograms;
+    if (massKilograms == 0)
+        return FailedAfter({m});
+    const auto burnoutSpeed = RoundHalfEven(input.TotalImpulse / massKilograms - input.ThrustDuration * TwiceGravity);
+    if (!burnoutSpeed)
+        return FailedAfter({m});
+    const std::int32_t v = burnoutSpeed.value();
+
+    const auto coastTime = RoundHalfEven(v / 2.0 / Gravity);
+    if (!coastTime)
+        return FailedAfter({m, v});
+    const std::int32_t tc = coastTime.value();
+
+    const auto altitude = RoundHalfEven((input.ThrustDuration + tc) * (v / 2.0));
+    if (!altitude)
+        return FailedAfter({m, v, tc});
+    return RoughEstimateResult{m, v, tc, altitude.value()};
+}
+
+RoughEstimateOutcome ComputeRoughEstimate(const RoughEstimateTexts &texts)
+{
+    const auto engineMass = NumericText(texts.EngineMass);
+    if (!engineMass)
+        return FailedAfter({});
+    const auto propellantMass = NumericText(texts.PropellantMass);
+    if (!propellantMass)
+        return FailedAfter({});
+    const auto baseMass = NumericText(texts.BaseMass);
+    if (!baseMass)
+        return FailedAfter({});
+
+    const auto thrustDuration = NumericText(texts.ThrustDuration);
+    const auto totalImpulse = NumericText(texts.TotalImpulse);
+    if (!thrustDuration || !totalImpulse) {
+        // The average mass is already shown by then.
+        const auto averageMass = AverageMassStep(*engineMass, *propellantMass, *baseMass);
+        return FailedAfter(averageMass ? std::vector{averageMass.value()} : std::vector<std::int32_t>{});
+    }
+    return ComputeRoughEstimate(RoughEstimateInput{*engineMass, *propellantMass, *totalImpulse, *thrustDuration, *baseMass});
+}
+
+std::vector<std::int32_t> Figures(const RoughEstimateResult &result)
+{
+    return {result.AverageMass, result.BurnoutSpeed, result.CoastTime, result.Altitude};
+}
+
+} // namespace altivane
