@@ -268,6 +268,36 @@ void Main::Connect()
     connect(開く, &QAction::triggered, this, &Main::開く_Click);
     connect(保存, &QAction::triggered, this, &Main::保存_Click);
     connect(終了, &QAction::triggered, this, &Main::終了_Click);
+
+    // Design changes, connected after the handlers so that a click reports the state its handler
+    // leaves (ticking one method box clears the other; a tip button clears the other two).
+    for (const auto &[field, control] : m_fieldControls) {
+        if (auto *box = qobject_cast<QLineEdit *>(control))
+            connect(box, &QLineEdit::textChanged, this, &Main::NoteDesignChange);
+        else
+            connect(static_cast<QComboBox *>(control), &QComboBox::editTextChanged, this, &Main::NoteDesignChange);
+    }
+    std::vector<QAbstractButton *> clicked{Check1, Check2};
+    clicked.insert(clicked.end(), Option1.begin(), Option1.end());
+    for (QAbstractButton *button : clicked)
+        connect(button, &QAbstractButton::clicked, this, &Main::NoteDesignChange);
+}
+
+Main::ChangeBatch::~ChangeBatch()
+{
+    if (--m_window.m_changeDepth == 0 && m_window.m_changePending) {
+        m_window.m_changePending = false;
+        emit m_window.DesignChanged();
+    }
+}
+
+void Main::NoteDesignChange()
+{
+    if (m_changeDepth > 0) {
+        m_changePending = true;
+        return;
+    }
+    emit DesignChanged();
 }
 
 void Main::Form_Load(FileAssociation &association)
@@ -343,12 +373,15 @@ void Main::Combo2_LostFocus()
 
 void Main::Command1_Click()
 {
+    const EngineFigureTexts before = EngineFigures();
     if (const auto row = EngineCatalogue::Find(Combo2->currentText().toStdString())) {
         const double figures[4] = {row->EngineMass, row->PropellantMass, row->TotalImpulse, row->ThrustDuration};
         for (int i = 0; i < 4; ++i)
             EngineLabels[std::size_t(i)]->setText(QString::fromStdString(FormatEngineValue(figures[i])));
         EngineLabels[4]->setText(QString::fromStdString(FormatEngineValue(row->DelayTime)));
     }
+    if (EngineFigures() != before)
+        NoteDesignChange();
     emit EngineConfirmed();
 }
 

@@ -39,8 +39,10 @@ public:
     Main(FileAssociation &association, DesignFileDialog &dialog, QWidget *parent = nullptr);
     ~Main() override;
 
-    RocketDesign Design() const;           // reads every control
-    EngineFigureTexts EngineFigures() const; // the five engine display fields
+    // What the analysis reads: every design control, and the five engine display fields.
+    // Views that follow the design read these after each DesignChanged.
+    RocketDesign Design() const;
+    EngineFigureTexts EngineFigures() const;
 
     const SimulationResult &Published() const { return m_published; } // the last successful run
     const LaunchState &Launch() const { return m_launch; }              // the launch display's sequence
@@ -50,6 +52,9 @@ public:
 
 signals:
     void EngineConfirmed(); // after every run of the confirm action, whether or not a row was found
+    // Once per change of what Design() or EngineFigures() returns: a keystroke in any field, a tip
+    // shape, a method box, a confirmed motor; New and Open emit once for the whole design.
+    void DesignChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,6 +77,21 @@ private:
     void 保存_Click();
     void 終了_Click();
     void ApplyDesign(const RocketDesign &design);
+
+    // Gathers the changes of one user action into one DesignChanged, emitted when the outermost
+    // batch ends (New and Open set every control).
+    class ChangeBatch
+    {
+    public:
+        explicit ChangeBatch(Main &window) : m_window(window) { ++m_window.m_changeDepth; }
+        ~ChangeBatch();
+        Q_DISABLE_COPY_MOVE(ChangeBatch)
+    private:
+        Main &m_window;
+    };
+    void NoteDesignChange();
+    int m_changeDepth = 0;
+    bool m_changePending = false;
 
     QLineEdit *TextDate = nullptr;
     QComboBox *Combo1 = nullptr;

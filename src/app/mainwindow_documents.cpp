@@ -38,6 +38,7 @@ void Main::開く_Click()
 
 void Main::OpenDesignFile(const QString &path)
 {
+    const ChangeBatch batch(*this); // the fields and the confirmed motor change as one
     m_lastPath = path;
     const auto design = LoadDesignFile(path);
     if (!design) {
@@ -60,6 +61,7 @@ void Main::保存_Click()
 
 void Main::ApplyDesign(const RocketDesign &design)
 {
+    const ChangeBatch batch(*this);
     for (const auto &[field, control] : m_fieldControls) {
         const QString text = QString::fromStdString(design.Text(field));
         if (auto *box = qobject_cast<QLineEdit *>(control)) {

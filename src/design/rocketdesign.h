@@ -86,6 +86,8 @@ struct EngineFigureTexts {
     std::string TotalImpulse;
     std::string ThrustDuration;
     std::string DelayTime;
+
+    bool operator==(const EngineFigureTexts &) const = default;
 };
 
 // What a window offers to read a design from its controls.
