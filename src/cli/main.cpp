@@ -1,17 +1,21 @@
-// altivane-cli: the analysis of design files without a window.
+// altivane-cli: the program's computations without a window.
 //   altivane-cli analyse [--details] FILE...
-// One JSON line per file on standard output, in the order given. Exit status 0 when every file
-// was analysed, 1 when any failed, 2 for a usage error.
+//   altivane-cli estimate [--engine TEXT] --mass TEXT
+//   altivane-cli measure --distance TEXT --height TEXT --angle TEXT
+// One JSON line per file or calculation on standard output. Exit status 0 when everything was
+// computed, 1 when any file or calculation failed, 2 for a usage error.
 #include "cli/analysefile.h"
+#include "cli/toolcommands.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
-constexpr int AllAnalysed = 0;
+constexpr int AllComputed = 0;
 constexpr int SomeFailed = 1;
 constexpr int UsageError = 2;
 
@@ -19,6 +23,18 @@ int Usage(const QCommandLineParser &parser, const QString &problem)
 {
     std::fprintf(stderr, "%s\n\n%s", problem.toUtf8().constData(), parser.helpText().toUtf8().constData());
     return UsageError;
+}
+
+int Print(const altivane::FileReport &report)
+{
+    std::fwrite(report.Line.constData(), 1, static_cast<std::size_t>(report.Line.size()), stdout);
+    std::fputc('\n', stdout);
+    return report.Ok ? AllComputed : SomeFailed;
+}
+
+QCommandLineOption ValueOption(const char *name, const char *description)
+{
+    return QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(description), QStringLiteral("TEXT"));
 }
 
 } // namespace
@@ -30,14 +46,20 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "設計ファイルを開いてシミュレーションを実行し、ファイルごとに結果を 1 行の JSON で出力します。"));
+        "analyse: 設計ファイルを開いてシミュレーションを実行し、ファイルごとに結果を 1 行の JSON で出力します。\n"
+        "estimate [--engine TEXT] --mass TEXT: 到達高度の概算を 1 行の JSON で出力します。\n"
+        "measure --distance TEXT --height TEXT --angle TEXT: 到達高度の測定を 1 行の JSON で出力します。"));
     // Our own help option: Qt's also brings --help-all, which only process() would answer.
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("この説明を表示します。"));
-    parser.addOption(helpOption);
     const QCommandLineOption detailsOption(QStringLiteral("details"),
-                                           QStringLiteral("丸める前の計算値もすべて出力します。"));
-    parser.addOption(detailsOption);
+                                           QStringLiteral("analyse: 丸める前の計算値もすべて出力します。"));
+    const QCommandLineOption engineOption = ValueOption("engine", "estimate: 使用エンジン（例 C6-5）");
+    const QCommandLineOption massOption = ValueOption("mass", "estimate: 本体重量 [g]（エンジンは除く）");
+    const QCommandLineOption distanceOption = ValueOption("distance", "measure: 距離 (L) [m]");
+    const QCommandLineOption heightOption = ValueOption("height", "measure: 高さ (T) [m]");
+    const QCommandLineOption angleOption = ValueOption("angle", "measure: 角度 (∠A) [度]");
+    parser.addOptions({helpOption, detailsOption, engineOption, massOption, distanceOption, heightOption, angleOption});
     parser.addPositionalArgument(QStringLiteral("analyse"), QStringLiteral("設計ファイルを解析します。"),
                                  QStringLiteral("analyse"));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("設計ファイル (.avn)"), QStringLiteral("FILE..."));
@@ -46,24 +68,53 @@ int main(int argc, char *argv[])
         return Usage(parser, parser.errorText());
     if (parser.isSet(helpOption)) {
         std::fputs(parser.helpText().toUtf8().constData(), stdout);
-        return AllAnalysed;
+        return AllComputed;
     }
     const QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
         return Usage(parser, QStringLiteral("コマンドがありません。"));
-    if (arguments.first() != QStringLiteral("analyse"))
-        return Usage(parser, QStringLiteral("不明なコマンドです: %1").arg(arguments.first()));
-    if (arguments.size() < 2)
-        return Usage(parser, QStringLiteral("設計ファイルが指定されていません。"));
+    const QString command = arguments.first();
 
-    const bool details = parser.isSet(detailsOption);
-    int status = AllAnalysed;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const altivane::FileReport report = altivane::AnalyseFile(arguments[i], details);
-        std::fwrite(report.Line.constData(), 1, static_cast<std::size_t>(report.Line.size()), stdout);
-        std::fputc('\n', stdout);
-        if (!report.Ok)
-            status = SomeFailed;
+    // Each command takes only its own options.
+    const auto onlyOwnOptions = [&](const QList<const QCommandLineOption *> &own) {
+        for (const QString &name : parser.optionNames()) {
+            bool known = false;
+            for (const QCommandLineOption *option : own)
+                known = known || option->names().contains(name);
+            if (!known)
+                return false;
+        }
+        return true;
+    };
+
+    int status = AllComputed;
+    if (command == QStringLiteral("analyse")) {
+        if (!onlyOwnOptions({&detailsOption}))
+            return Usage(parser, QStringLiteral("analyse には使えないオプションです。"));
+        if (arguments.size() < 2)
+            return Usage(parser, QStringLiteral("設計ファイルが指定されていません。"));
+        const bool details = parser.isSet(detailsOption);
+        for (qsizetype i = 1; i < arguments.size(); ++i) {
+            if (Print(altivane::AnalyseFile(arguments[i], details)) != AllComputed)
+                status = SomeFailed;
+        }
+    } else if (command == QStringLiteral("estimate")) {
+        if (!onlyOwnOptions({&engineOption, &massOption}) || arguments.size() > 1)
+            return Usage(parser, QStringLiteral("estimate には --engine と --mass だけを指定します。"));
+        if (!parser.isSet(massOption))
+            return Usage(parser, QStringLiteral("--mass が指定されていません。"));
+        const std::optional<QString> engine =
+            parser.isSet(engineOption) ? std::optional(parser.value(engineOption)) : std::nullopt;
+        status = Print(altivane::EstimateReport(engine, parser.value(massOption)));
+    } else if (command == QStringLiteral("measure")) {
+        if (!onlyOwnOptions({&distanceOption, &heightOption, &angleOption}) || arguments.size() > 1)
+            return Usage(parser, QStringLiteral("measure には --distance、--height と --angle だけを指定します。"));
+        if (!parser.isSet(distanceOption) || !parser.isSet(heightOption) || !parser.isSet(angleOption))
+            return Usage(parser, QStringLiteral("--distance、--height と --angle をすべて指定して下さい。"));
+        status = Print(altivane::MeasureReport(parser.value(distanceOption), parser.value(heightOption),
+                                               parser.value(angleOption)));
+    } else {
+        return Usage(parser, QStringLiteral("不明なコマンドです: %1").arg(command));
     }
     if (std::fflush(stdout) != 0)
         return SomeFailed;

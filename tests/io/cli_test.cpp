@@ -92,6 +92,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void helpIsNotAnError();
+    void toolCalculations_data();
+    void toolCalculations();
 
 private:
     QTemporaryDir m_dir;
@@ -227,6 +229,14 @@ void CliTest::usageErrors_data()
     QTest::newRow("unknown-command") << QStringList{u"analyze"_s, Reference};
     QTest::newRow("no-file") << QStringList{u"analyse"_s, u"--details"_s};
     QTest::newRow("unknown-option") << QStringList{u"analyse"_s, u"--detail"_s, Reference};
+    QTest::newRow("analyse-with-a-tool-option") << QStringList{u"analyse"_s, u"--mass=50"_s, Reference};
+    QTest::newRow("estimate-without-mass") << QStringList{u"estimate"_s, u"--engine=C6-5"_s};
+    QTest::newRow("estimate-mass-without-value") << QStringList{u"estimate"_s, u"--mass"_s};
+    QTest::newRow("estimate-with-details") << QStringList{u"estimate"_s, u"--mass=50"_s, u"--details"_s};
+    QTest::newRow("estimate-with-a-file") << QStringList{u"estimate"_s, u"--mass=50"_s, Reference};
+    QTest::newRow("measure-without-angle") << QStringList{u"measure"_s, u"--distance=100"_s, u"--height=1.5"_s};
+    QTest::newRow("measure-with-mass")
+        << QStringList{u"measure"_s, u"--distance=100"_s, u"--height=1.5"_s, u"--angle=45"_s, u"--mass=5"_s};
 }
 
 void CliTest::usageErrors()
@@ -244,6 +254,64 @@ void CliTest::helpIsNotAnError()
     QCOMPARE(run.exitCode, 0);
     QVERIFY(!run.lines.isEmpty());
     QVERIFY(run.lines.front().contains("analyse FILE..."));
+}
+
+// The two altitude tools: the option values are the texts a user would type into the window.
+void CliTest::toolCalculations_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("line");
+
+    const QByteArray fresh = R"("engine":{"EngineMass":"0","PropellantMass":"0","TotalImpulse":"0","ThrustDuration":"0","DelayTime":"0"})";
+    const QByteArray inputFailure = R"({"ok":false,"error":"input","message":"数値を半角英数字で入力して下さい")";
+
+    QTest::newRow("estimate-C6-5-50g")
+        << QStringList{u"estimate"_s, u"--engine"_s, u"C6-5"_s, u"--mass"_s, u"50"_s} << 0
+        << QByteArray(R"({"ok":true,"engine":{"EngineMass":"25.8","PropellantMass":"12.48","TotalImpulse":"10",)"
+                      R"("ThrustDuration":"1.7","DelayTime":"5"},"result":{"AverageMass":70,"BurnoutSpeed":110,)"
+                      R"("CoastTime":6,"Altitude":424}})");
+    QTest::newRow("estimate-equals-form-A8-3-30g")
+        << QStringList{u"estimate"_s, u"--engine=A8-3"_s, u"--mass=30"_s} << 0
+        << QByteArray(R"({"ok":true,"engine":{"EngineMass":"16.2","PropellantMass":"3.12","TotalImpulse":"2.5",)"
+                      R"("ThrustDuration":"0.32","DelayTime":"3"},"result":{"AverageMass":45,"BurnoutSpeed":49,)"
+                      R"("CoastTime":2,"Altitude":57}})");
+    QTest::newRow("estimate-no-engine") << QStringList{u"estimate"_s, u"--mass=100"_s} << 0
+        << "{\"ok\":true," + fresh + R"(,"result":{"AverageMass":100,"BurnoutSpeed":0,"CoastTime":0,"Altitude":0}})";
+    QTest::newRow("estimate-lower-case-engine-is-no-engine")
+        << QStringList{u"estimate"_s, u"--engine=c6-5"_s, u"--mass=100"_s} << 0
+        << "{\"ok\":true," + fresh + R"(,"result":{"AverageMass":100,"BurnoutSpeed":0,"CoastTime":0,"Altitude":0}})";
+    QTest::newRow("estimate-negative-mass") << QStringList{u"estimate"_s, u"--mass=-5"_s} << 0
+        << "{\"ok\":true," + fresh + R"(,"result":{"AverageMass":-5,"BurnoutSpeed":0,"CoastTime":0,"Altitude":0}})";
+    QTest::newRow("estimate-zero-mass-writes-it-then-fails") << QStringList{u"estimate"_s, u"--mass=0"_s} << 1
+        << inputFailure + R"(,"written":{"AverageMass":0}})";
+    for (const QString &mass : {u""_s, u"abc"_s, u"５０"_s, u"50g"_s, u"3000000000"_s})
+        QTest::addRow("estimate-mass-%s", qPrintable(mass.isEmpty() ? u"empty"_s : mass))
+            << QStringList{u"estimate"_s, u"--engine=C6-5"_s, u"--mass="_s + mass} << 1
+            << inputFailure + R"(,"written":{}})";
+
+    QTest::newRow("measure-45-degrees")
+        << QStringList{u"measure"_s, u"--distance=100"_s, u"--height"_s, u"1.5"_s, u"--angle=45"_s} << 0
+        << QByteArray(R"({"ok":true,"result":{"Altitude":"101.5"}})");
+    QTest::newRow("measure-90-degrees")
+        << QStringList{u"measure"_s, u"--distance=100"_s, u"--height=1.5"_s, u"--angle=90"_s} << 0
+        << QByteArray(R"({"ok":true,"result":{"Altitude":"-2.287733E+09"}})");
+    QTest::newRow("measure-empty-angle")
+        << QStringList{u"measure"_s, u"--distance=100"_s, u"--height=1.5"_s, u"--angle="_s} << 1 << inputFailure + "}";
+    QTest::newRow("measure-letters")
+        << QStringList{u"measure"_s, u"--distance=abc"_s, u"--height=1.5"_s, u"--angle=45"_s} << 1 << inputFailure + "}";
+}
+
+void CliTest::toolCalculations()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, line);
+    const CliRun run = RunCli(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.lines.size(), 1);
+    QCOMPARE(run.lines.front(), line);
+    QVERIFY(!Parsed(run.lines.front()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(CliTest)
