@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Altivane needs: "run" to build and start it, "test" to build and test it.
+# Installs the Debian 12 packages Altivane needs: "run" to build and start it, "test" to build and test it,
+# "package" to build its Debian package.
 # Installs only what is missing, so it is quick and safe to run again.
 set -euo pipefail
 
@@ -7,12 +8,15 @@ build_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 libxkbcommon-dev fonts-ipafont-gothic
     qt6-translations-l10n
     xdg-utils desktop-file-utils shared-mime-info)
-test_packages=(xvfb xauth xdotool imagemagick x11-apps libfile-mimeinfo-perl clang libclang-rt-14-dev locales)
+test_packages=(xvfb xauth xdotool imagemagick x11-apps libfile-mimeinfo-perl clang libclang-rt-14-dev locales
+    dpkg-dev appstream lintian)
+package_packages=(dpkg-dev)
 
 case "${1:-run}" in
 run) wanted=("${build_packages[@]}") ;;
 test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-*) echo "usage: $0 run|test" >&2; exit 2 ;;
+package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
+*) echo "usage: $0 run|test|package" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,6 +1,7 @@
 #include "app/fileassociation.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -23,34 +24,25 @@ bool WriteWhole(const QString &path, const QByteArray &content)
     return file.commit();
 }
 
+// The installed desktop/ files, compiled in: one source for what the package installs and what
+// the program writes for the user, so both carry the same texts under the same desktop-file ID.
+QByteArray Resource(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray MimeDefinition()
 {
-    return QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-        "  <mime-type type=\"application/x-altivane-design\">\n"
-        "    <comment>Altivane design</comment>\n"
-        "    <comment xml:lang=\"ja\">Altivane 設計データ</comment>\n"
-        "    <glob pattern=\"*.avn\"/>\n"
-        "  </mime-type>\n"
-        "</mime-info>\n");
+    return Resource(QStringLiteral(":/desktop/altivane-design.xml"));
 }
 
 QByteArray DesktopEntry(const QString &programPath)
 {
-    const QString entry = QStringLiteral(
-        "[Desktop Entry]\n"
-        "Type=Application\n"
-        "Name=Altivane\n"
-        "Comment=Model rocket design assistant\n"
-        "Comment[ja]=模型ロケットの設計支援\n"
-        "Exec=%1\n"
-        "Terminal=false\n"
-        "NoDisplay=false\n"
-        "Categories=Education;Science;\n"
-        "MimeType=%2;\n")
-        .arg(DesktopExecLine(programPath), QString::fromLatin1(DesignMimeType));
-    return entry.toUtf8();
+    // The installed entry runs "altivane" from the PATH; the user's entry runs the program that is running.
+    return QString::fromUtf8(Resource(QStringLiteral(":/desktop/altivane.desktop.in")))
+        .replace(QStringLiteral("@EXEC@"), DesktopExecLine(programPath))
+        .toUtf8();
 }
 
 } // namespace

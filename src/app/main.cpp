@@ -3,15 +3,44 @@
 #include "app/filedialog.h"
 #include "app/mainwindow.h"
 #include "app/translations.h"
+#include "io/datafolder.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
 #include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// altivane --data-files: the full paths of the launch sound and the first help page as the program
+// finds them, one a line; status 0 when both are there. Shows where an installation looks.
+int PrintDataFiles()
+{
+    int status = 0;
+    for (const QString &relative : {QStringLiteral("Fire.wav"), QStringLiteral("Data/index.htm")}) {
+        const QString path = altivane::DataFile(relative);
+        std::printf("%s\n", QFile::encodeName(path).constData());
+        if (!QFileInfo(path).isFile())
+            status = 1;
+    }
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Altivane"));
     QApplication::setApplicationVersion(QStringLiteral("2.2"));
+    // The desktop entry's ID, so that a desktop shows the running windows under its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("altivane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/altivane.svg")));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 2 && arguments.at(1) == QStringLiteral("--data-files"))
+        return PrintDataFiles();
     altivane::InstallJapaneseQtTexts(application);
 
     altivane::FreedesktopFileAssociation association(altivane::FreedesktopFileAssociation::DefaultDataHome());
@@ -21,7 +50,7 @@ int main(int argc, char *argv[])
     window.show();
 
     // Opened from the file manager: the one argument is the design file, opened once the window shows.
-    if (const auto path = altivane::DesignFileArgument(QCoreApplication::arguments()))
+    if (const auto path = altivane::DesignFileArgument(arguments))
         QTimer::singleShot(0, &window, [&window, path = *path] { window.OpenDesignFile(path); });
     return application.exec();
 }

@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(DesktopExecLine(program), exec);
     }
 
-    void writesTheMimeTypeAndTheDesktopEntry()
+    void writesTheInstalledFilesWithItsOwnCommand()
     {
         QTemporaryDir home;
         FreedesktopFileAssociation association(home.path(), false);
@@ -49,13 +49,33 @@ private slots:
         association.Register(program);
         association.Register(program); // every start writes the same again
 
+        // Same file names (so the desktop sees one application, one type) and the same texts as the
+        // installed files; only the command names the program that runs instead of the one on the PATH.
+        QString installed = ReadText(QStringLiteral(ALTIVANE_DESKTOP_BUILD "/altivane.desktop"));
+        QVERIFY(installed.contains(QStringLiteral("\nExec=altivane %f\n")));
+        installed.replace(QStringLiteral("\nExec=altivane %f\n"), QStringLiteral("\nExec=\"/opt/my rockets/altivane\" %f\n"));
+        const QString entry = ReadText(home.filePath(QStringLiteral("applications/altivane.desktop")));
+        QCOMPARE(entry, installed);
+        QVERIFY(entry.contains(QStringLiteral("\nMimeType=application/x-altivane-design;\n")));
         const QString mime = ReadText(home.filePath(QStringLiteral("mime/packages/altivane-design.xml")));
+        QCOMPARE(mime, ReadText(QStringLiteral(ALTIVANE_DESKTOP_SOURCE "/altivane-design.xml")));
         QVERIFY(mime.contains(QStringLiteral("<mime-type type=\"application/x-altivane-design\">")));
         QVERIFY(mime.contains(QStringLiteral("<glob pattern=\"*.avn\"/>")));
-        const QString entry = ReadText(home.filePath(QStringLiteral("applications/altivane.desktop")));
-        QVERIFY(entry.startsWith(QStringLiteral("[Desktop Entry]\n")));
-        QVERIFY(entry.contains(QStringLiteral("\nExec=\"/opt/my rockets/altivane\" %f\n")));
-        QVERIFY(entry.contains(QStringLiteral("\nMimeType=application/x-altivane-design;\n")));
+    }
+
+    void theWrittenEntryValidatesWithAnAwkwardPath()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
+            QSKIP("desktop-file-validate is not installed");
+        QTemporaryDir home;
+        FreedesktopFileAssociation association(home.path(), false);
+        association.Register(QStringLiteral(R"(/x/"q" $HOME`id`\100%/altivane)"));
+        QProcess validate;
+        validate.start(QStringLiteral("desktop-file-validate"), {home.filePath(QStringLiteral("applications/altivane.desktop"))});
+        QVERIFY(validate.waitForFinished(10000));
+        const QString findings = QString::fromUtf8(validate.readAllStandardOutput() + validate.readAllStandardError());
+        QCOMPARE(validate.exitCode(), 0);
+        QVERIFY2(!findings.contains(QStringLiteral("error:")) && !findings.contains(QStringLiteral("warning:")), qPrintable(findings));
     }
 
     void anUnwritableDataFolderIsSilent()
