@@ -2,11 +2,14 @@
 
 #include "app/fileassociation.h"
 #include "app/mainlayout.h"
-#include "app/pictures.h"
-#include "app/windowscaling.h"
 #include "analysis/analysis.h"
-#include "display/simulator.h"
 #include "design/enginecatalogue.h"
+#include "design/failuremessages.h"
+#include "widgets/errormessage.h"
+#include "widgets/picturewidgets.h"
+#include "widgets/placement.h"
+#include "widgets/textwidgets.h"
+#include "windows/simulator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,13 +24,11 @@
 #include <QLocale>
 #include <QAbstractItemView>
 #include <QMenuBar>
-#include <QMessageBox>
 
 namespace altivane {
 
 namespace {
 
-constexpr int DesignTwips = 12; // twips per pixel of the design grid
 // Client area of the window on the design grid, in twips; the menu bar sits above it.
 constexpr int ClientWidthTwips = 9540;
 constexpr int ClientHeightTwips = 6195;
@@ -38,19 +39,9 @@ constexpr qreal EngineFieldFontPoints = 7.5;
 
 const char *const TipPictures[3] = {"tip_conical", "tip_ogive", "tip_rounded"};
 
-const QString TextBoxStyle = QStringLiteral(
-    "QLineEdit { border: 1px solid #5a6b8c; padding: 0px 1px; background: white; color: black; }"
-    "QLineEdit:focus { border: 1px solid #f2c94c; }");
-
-QString Asset(const QString &name)
-{
-    return QStringLiteral(":/assets/%1.svg").arg(name);
-}
-
 QRect DesignRect(const MainControl &control)
 {
-    const auto px = [](int twips) { return (twips + DesignTwips / 2) / DesignTwips; };
-    return {px(control.Left), px(control.Top), px(control.Width), px(control.Height)};
+    return TwipsToPixels(float(control.Left), float(control.Top), float(control.Width), float(control.Height), DesignGrid);
 }
 
 bool IsComponentField(DesignField field)
@@ -117,9 +108,9 @@ Main::~Main() = default;
 
 void Main::BuildControls()
 {
-    m_canvas = new PictureWidget(Asset(QStringLiteral("main_background")), this);
+    m_canvas = new PictureWidget(QStringLiteral("main_background"), this);
     m_canvas->setObjectName(QStringLiteral("Canvas"));
-    m_canvas->setFixedSize(ClientWidthTwips / DesignTwips, ClientHeightTwips / DesignTwips);
+    m_canvas->setFixedSize(TwipsToPixels(0, 0, ClientWidthTwips, ClientHeightTwips, DesignGrid).size());
     setCentralWidget(m_canvas);
 
     auto *frame = new QFrame(m_canvas);
@@ -137,13 +128,8 @@ void Main::BuildControls()
         case ControlKind::TextBox:
         case ControlKind::NameBox:
         case ControlKind::DateBox: {
-            auto *box = new QLineEdit(m_canvas);
-            // A thin border and no inner padding, so that the fixed 12-point text fits the 22-pixel boxes.
-            box->setStyleSheet(TextBoxStyle);
-            if (control.Kind == ControlKind::TextBox) {
-                box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                box->setAttribute(Qt::WA_InputMethodEnabled, false);
-            } else if (control.Kind == ControlKind::DateBox) {
+            QLineEdit *box = control.Kind == ControlKind::TextBox ? new NumericTextBox(m_canvas) : new TextBox(m_canvas);
+            if (control.Kind == ControlKind::DateBox) {
                 box->setAlignment(Qt::AlignCenter);
                 QFont narrow = box->font(); // a whole date in the box, also at the fixed 12 points
                 narrow.setStretch(QFont::SemiCondensed);
@@ -179,7 +165,7 @@ void Main::BuildControls()
         case ControlKind::TipButton: {
             const int index = name.at(8).digitValue();
             const QString picture = QString::fromLatin1(TipPictures[index]);
-            auto *button = new PictureButton(Asset(picture), Asset(picture + QStringLiteral("_pressed")), m_canvas);
+            auto *button = new PictureButton(picture, m_canvas);
             button->setCheckable(true);
             button->setChecked(index == 0);
             Option1[std::size_t(index)] = button;
@@ -195,7 +181,7 @@ void Main::BuildControls()
         case ControlKind::Button: {
             const QString picture = name == QLatin1String("Simulate") ? QStringLiteral("button_simulate")
                                                                       : QStringLiteral("button_confirm");
-            auto *button = new PictureButton(Asset(picture), Asset(picture + QStringLiteral("_pressed")), m_canvas);
+            auto *button = new PictureButton(picture, m_canvas);
             (name == QLatin1String("Simulate") ? Simulate : Command1) = button;
             widget = button;
             break;
@@ -307,7 +293,7 @@ void Main::Form_Load(FileAssociation &association)
     association.Register(QCoreApplication::applicationFilePath());
 
     const TwipsPerPixel display = ScreenTwipsPerPixel(screen());
-    ApplyDisplayScaling(this, MainWindowGeometry(), display);
+    ScaleControls(this, MainWindowGeometry(), display);
     // The client keeps its design pixels on every display; the menu bar sits above it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -390,12 +376,6 @@ QString TodaysDate()
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
-void ShowErrorMessage(QWidget *parent, const QString &text)
-{
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("エラー"), text, QMessageBox::Ok, parent);
-    box.exec();
-}
-
 void Main::Simulate_Click()
 {
     if (!m_simulator)
@@ -404,9 +384,8 @@ void Main::Simulate_Click()
 
     const Result<AnalysisRun> run = RunAnalysis(Design(), EngineFigures());
     if (!run) {
-        ShowErrorMessage(this, run.error() == Failure::MethodNotChosen
-                                   ? QStringLiteral("「方法」のチェックボックスのどちらかをチェックして下さい。")
-                                   : QStringLiteral("数値を半角英数字で入力して下さい"));
+        const std::string_view message = FailureMessage(run.error());
+        ShowErrorMessage(this, QString::fromUtf8(message.data(), qsizetype(message.size())));
         return;
     }
     // Published before the display is shown: it starts its sequence when it finds a new run number.

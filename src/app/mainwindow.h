@@ -26,9 +26,6 @@ class Simulator;
 // Today's date as the date field shows it: the date alone, in the user's short date form.
 QString TodaysDate();
 
-// The program's modal error message: title "エラー", exclamation-mark icon, OK.
-void ShowErrorMessage(QWidget *parent, const QString &text);
-
 // The rocket designer: every field of a design in its control over the background picture,
 // the engine confirm, the two mass methods, the menu bar and the simulation button.
 class Main final : public QMainWindow

@@ -2,7 +2,8 @@
 
 #include "app/filedialog.h"
 #include "app/mainwindow.h"
-#include "app/pictures.h"
+#include "widgets/errormessage.h"
+#include "widgets/picturewidgets.h"
 #include "io/designfileio.h"
 
 #include <QCheckBox>

@@ -3,13 +3,14 @@
 #include "analysis/analysis.h"
 #include "cli/jsonline.h"
 #include "design/enginecatalogue.h"
+#include "design/failuremessages.h"
 #include "io/designfileio.h"
 
 namespace altivane {
 
 namespace {
 
-QString Utf8(const std::string &text)
+QString Utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -90,9 +91,8 @@ FileReport AnalyseFile(const QString &path, bool details)
 
     const auto run = RunAnalysis(design.value(), ConfirmedEngine(design->EngineType));
     if (!run) {
-        if (run.error() == Failure::MethodNotChosen)
-            return Failed(path, "method", QStringLiteral("「方法」のチェックボックスのどちらかをチェックして下さい。"));
-        return Failed(path, "input", QStringLiteral("数値を半角英数字で入力して下さい"));
+        const char *error = run.error() == Failure::MethodNotChosen ? "method" : "input";
+        return Failed(path, error, Utf8(FailureMessage(run.error())));
     }
 
     JsonLine line;

@@ -1,7 +1,7 @@
 // The simulation button of the main window: the run, its two messages, and the launch display it opens.
 
 #include "app/mainwindow.h"
-#include "display/simulator.h"
+#include "windows/simulator.h"
 #include "fakes.h"
 #include "guitest.h"
 

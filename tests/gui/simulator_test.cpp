@@ -1,9 +1,9 @@
-#include "display/simulator.h"
+#include "windows/simulator.h"
 #include "io/datafolder.h"
 
 #include "../analysis/referencedesign.h"
 #include "analysis/analysis.h"
-#include "app/windowscaling.h"
+#include "widgets/placement.h"
 #include "guitest.h"
 
 #include <QCoreApplication>

@@ -7,14 +7,15 @@
 // The program owns everything the window reads and passes it in by reference; the window keeps
 // nothing between its lives:
 //   LaunchState m_launch;               // shown run number, rise step, sequence clock
-//   SimulationResult m_published;       // the last successful run; its RunNumber counts the runs
+//   SimulationResult m_published;       // the last successful run
+//   std::int32_t m_runNumber = 0;       // successful runs so far
 //   QPointer<Simulator> m_simulator;    // the window destroys itself when its close box is used
 //
 //   // at the start of every run
 //   if (!m_simulator) m_simulator = new Simulator(m_launch, m_published, this);
 //   m_simulator->hide();
 //   // after a successful run
-//   m_published = run.Result; m_published.RunNumber = ++m_runCount;
+//   m_published = run.Result; m_published.RunNumber = ++m_runNumber;
 //   m_simulator->show(); m_simulator->raise(); m_simulator->activateWindow();
 //
 // Given a parent it still is a window of its own; it goes with its parent. Each time it becomes
@@ -56,7 +57,6 @@ protected:
 
 private:
     void BuildControls();
-    void PlaceControls();
     void Form_Activate();
     void Apply(const LaunchView &view);
     void ShowResult();

@@ -1,16 +1,16 @@
-#include "display/simulator.h"
+#include "windows/simulator.h"
 
-#include "app/pictures.h"
-#include "app/windowscaling.h"
 #include "design/numbers.h"
 #include "io/datafolder.h"
 #include "scaling/displayscaling.h"
+#include "widgets/picturewidgets.h"
+#include "widgets/placement.h"
+#include "widgets/textwidgets.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSoundEffect>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QUrl>
 
@@ -29,13 +29,13 @@ constexpr QColor BackgroundColour(0x14, 0x28, 0x6a);
 constexpr qreal LabelPoints = 10.5;   // at creation; the display-scaling table sets others
 constexpr qreal AdvicePoints = 7.5;
 
-const QString BackgroundPicture = QStringLiteral(":/assets/simulator_background.svg");
-const QString RocketPicture = QStringLiteral(":/assets/rocket.svg");
+const QString BackgroundPicture = AssetPicture(QStringLiteral("simulator_background"));
+const QString RocketPicture = AssetPicture(QStringLiteral("rocket"));
 // By picture index 1 .. 5 of the sky image list: "2", "1", "FIRE!!", no text, "3".
 const std::array<QString, 5> SkyPictures = {
-    QStringLiteral(":/assets/sky_2.svg"), QStringLiteral(":/assets/sky_1.svg"),
-    QStringLiteral(":/assets/sky_fire.svg"), QStringLiteral(":/assets/sky_clear.svg"),
-    QStringLiteral(":/assets/sky_3.svg"),
+    AssetPicture(QStringLiteral("sky_2")), AssetPicture(QStringLiteral("sky_1")),
+    AssetPicture(QStringLiteral("sky_fire")), AssetPicture(QStringLiteral("sky_clear")),
+    AssetPicture(QStringLiteral("sky_3")),
 };
 // What each sky picture says, as its accessible name.
 const std::array<QString, 5> SkyTexts = {
@@ -77,23 +77,6 @@ void SetShown(QLabel *label, const QString &text)
     label->setAccessibleName(text);
 }
 
-// An SVG picture drawn into a pixmap of the given size in device pixels, sharp at any scale;
-// a missing picture gives an empty pixmap, which shows nothing.
-QPixmap RenderSvg(const QString &file, QSize size, qreal ratio)
-{
-    QSvgRenderer renderer(file);
-    if (!renderer.isValid() || size.isEmpty())
-        return {};
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
-}
-
-constexpr TwipsPerPixel DesignGrid{DesignTwipsPerPixel, DesignTwipsPerPixel};
 
 } // namespace
 
@@ -104,7 +87,9 @@ Simulator::Simulator(LaunchState &state, const SimulationResult &published, QWid
     setWindowTitle(QStringLiteral("Altivane"));
     setFixedSize(ClientSize);
     BuildControls();
-    PlaceControls();
+    // Every control at its table value in twips divided by 12; on a display other than 120 pixels
+    // per inch the display-scaling rule then gives the labels their fixed font sizes.
+    PlaceControls(this, SimulatorGeometry(), ScreenTwipsPerPixel(screen()));
     RenderPictures();
     connect(Timer1, &QTimer::timeout, this, &Simulator::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &Simulator::Timer2_Timer);
@@ -143,19 +128,6 @@ void Simulator::BuildControls()
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(EffectiveInterval(RiseIntervalMs));
-}
-
-// Every control at its table value in twips divided by 12; on a display other than 120 pixels
-// per inch the display-scaling rule then gives the labels their fixed font sizes.
-void Simulator::PlaceControls()
-{
-    const WindowGeometryTable table = SimulatorGeometry();
-    for (const ControlGeometry &row : table.Controls) {
-        auto *control = findChild<QWidget *>(QString::fromLatin1(row.Name.data(), qsizetype(row.Name.size())));
-        if (control)
-            control->setGeometry(TwipsToPixels(row.Left, row.Top, row.Width, row.Height.value_or(0), DesignGrid));
-    }
-    ApplyDisplayScaling(this, table, ScreenTwipsPerPixel(screen()));
 }
 
 void Simulator::RenderPictures()

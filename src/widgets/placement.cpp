@@ -1,4 +1,4 @@
-#include "app/windowscaling.h"
+#include "widgets/placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,12 +8,21 @@
 
 namespace altivane {
 
+namespace {
+
+QWidget *NamedControl(QWidget *window, const ControlGeometry &row)
+{
+    return window->findChild<QWidget *>(QString::fromLatin1(row.Name.data(), qsizetype(row.Name.size())));
+}
+
+} // namespace
+
 TwipsPerPixel ScreenTwipsPerPixel(const QScreen *screen)
 {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return {DesignTwipsPerPixel, DesignTwipsPerPixel};
+        return DesignGrid;
     return {static_cast<float>(1440.0 / screen->logicalDotsPerInchX()),
             static_cast<float>(1440.0 / screen->logicalDotsPerInchY())};
 }
@@ -24,13 +33,25 @@ QRect TwipsToPixels(float left, float top, float width, float height, TwipsPerPi
     return {px(left, display.X), px(top, display.Y), px(width, display.X), px(height, display.Y)};
 }
 
-void ApplyDisplayScaling(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display)
+void PlaceControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display)
+{
+    for (const ControlGeometry &row : table.Controls) {
+        QWidget *control = NamedControl(window, row);
+        if (!control)
+            continue;
+        const float height = row.Height ? *row.Height : static_cast<float>(control->height()) * DesignGrid.Y;
+        control->setGeometry(TwipsToPixels(row.Left, row.Top, row.Width, height, DesignGrid));
+    }
+    ScaleControls(window, table, display);
+}
+
+void ScaleControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display)
 {
     const auto scaled = ApplyDisplayScaling(table, display.X, display.Y);
     if (!scaled)
         return;
     for (const ControlGeometry &row : scaled->Controls) {
-        auto *control = window->findChild<QWidget *>(QString::fromLatin1(row.Name.data(), qsizetype(row.Name.size())));
+        QWidget *control = NamedControl(window, row);
         if (!control)
             continue;
         if (row.FontPoints) {

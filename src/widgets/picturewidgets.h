@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QFont>
-#include <QLabel>
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -10,8 +10,12 @@ class QSvgRenderer;
 
 namespace altivane {
 
-// The program's own face: "ＭＳ Ｐゴシック", which Linux desktops resolve to the metric-compatible IPAPGothic.
-QFont ProgramFont(qreal points);
+// The resource path of one of the program's own pictures: "main_background" gives ":/assets/main_background.svg".
+QString AssetPicture(const QString &name);
+
+// An SVG picture drawn into a pixmap of the given size in device-independent pixels at the given
+// device pixel ratio, sharp at any scale; a missing picture gives an empty pixmap, which shows nothing.
+QPixmap RenderSvg(const QString &file, QSize size, qreal ratio);
 
 // A widget that shows one of the program's SVG pictures at its own pixel size from the top-left
 // corner, drawn as vectors at any display scale.
@@ -19,6 +23,7 @@ class PictureWidget : public QWidget
 {
     Q_OBJECT
 public:
+    // picture: an asset name, as for AssetPicture.
     explicit PictureWidget(const QString &picture, QWidget *parent = nullptr);
 
 protected:
@@ -29,12 +34,13 @@ private:
 };
 
 // A button drawn as a picture, with a pressed look while it is held down or, for a checkable
-// button, while it is checked.
+// button, while it is checked. One asset name gives both faces: "button_confirm" is drawn from
+// button_confirm.svg and, pressed, from button_confirm_pressed.svg.
 class PictureButton : public QAbstractButton
 {
     Q_OBJECT
 public:
-    PictureButton(const QString &picture, const QString &pressedPicture, QWidget *parent = nullptr);
+    explicit PictureButton(const QString &picture, QWidget *parent = nullptr);
     QSize sizeHint() const override;
 
 protected:
@@ -43,18 +49,6 @@ protected:
 private:
     QSvgRenderer *m_normal = nullptr;
     QSvgRenderer *m_pressed = nullptr;
-};
-
-// A label whose one line of text is condensed to its width when the fixed font is too wide for it,
-// so that no figure is cut off.
-class FittedLabel : public QLabel
-{
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace altivane

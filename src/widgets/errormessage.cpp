@@ -1,0 +1,20 @@
+#include "widgets/errormessage.h"
+
+#include "design/failuremessages.h"
+
+#include <QMessageBox>
+
+namespace altivane {
+
+void ShowErrorMessage(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("エラー"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void ShowInputError(QWidget *parent)
+{
+    ShowErrorMessage(parent, QString::fromUtf8(InputErrorMessage.data(), qsizetype(InputErrorMessage.size())));
+}
+
+} // namespace altivane

@@ -1,0 +1,44 @@
+#pragma once
+
+// Places a window's controls from its geometry table (scaling/displayscaling.h), in twips, on any
+// display. A window calls PlaceControls once in its constructor, after building its controls and
+// giving each the objectName of its table row:
+//
+//   PlaceControls(this, SimulatorGeometry(), ScreenTwipsPerPixel(screen()));
+//
+// Every twips-to-pixels conversion of the windows goes through TwipsToPixels.
+
+#include "scaling/displayscaling.h"
+
+#include <QRect>
+
+class QScreen;
+class QWidget;
+
+namespace altivane {
+
+struct TwipsPerPixel {
+    float X;
+    float Y;
+};
+
+// The design grid every table is drawn on: 12 twips per pixel both ways (120 pixels per inch).
+inline constexpr TwipsPerPixel DesignGrid{DesignTwipsPerPixel, DesignTwipsPerPixel};
+
+// The display's twips per pixel: 1440 divided by its logical DPI (the primary screen when none is given).
+TwipsPerPixel ScreenTwipsPerPixel(const QScreen *screen = nullptr);
+
+// A rectangle in twips as pixels of a display, each side rounded to the nearest pixel (halves up).
+QRect TwipsToPixels(float left, float top, float width, float height, TwipsPerPixel display);
+
+// Every control of the table that the window holds (by objectName) at its design-grid pixels,
+// then rescaled for the display by ScaleControls. A row without a height (a drop-down) keeps the
+// control's own height.
+void PlaceControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display);
+
+// The display-scaling rule over a window's controls: every control named in the table gets its
+// rescaled geometry and fixed font size. On the design grid nothing changes. The windows keep their
+// client size themselves: it is the same in pixels on every display.
+void ScaleControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display);
+
+} // namespace altivane
