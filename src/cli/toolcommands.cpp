@@ -2,6 +2,7 @@
 
 #include "cli/jsonline.h"
 #include "design/enginecatalogue.h"
+#include "design/failuremessages.h"
 #include "tools/measurement.h"
 #include "tools/roughestimate.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr std::array ResultKeys = {"AverageMass", "BurnoutSpeed", "CoastTime", "Altitude"};
 
-const QString InputErrorText = QStringLiteral("数値を半角英数字で入力して下さい");
-
 QString Utf8(const std::string &text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -24,7 +23,7 @@ QString Utf8(const std::string &text)
 JsonLine InputFailure()
 {
     JsonLine line;
-    line.Bool("ok", false).String("error", QStringLiteral("input")).String("message", InputErrorText);
+    line.Bool("ok", false).String("error", QStringLiteral("input")).String("message", QString::fromUtf8(InputErrorMessage.data(), qsizetype(InputErrorMessage.size())));
     return line;
 }
 
