@@ -12,7 +12,7 @@ build_dir=${FUZZ_BUILD:-$source_dir/build-fuzz}
 seconds=${FUZZ_SECONDS:-30}
 jobs=${FUZZ_JOBS:-2}
 
-CXX=clang++ cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CXX=clang++ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DALTIVANE_GUI=OFF -DALTIVANE_TESTS=OFF -DALTIVANE_BENCHMARKS=OFF -DALTIVANE_FUZZ=ON >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target designline_fuzz numerictext_fuzz
 
