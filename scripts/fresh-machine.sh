@@ -8,8 +8,9 @@
 # Every line of both commands is prefixed with the seconds since that step began, and each step's
 # time is printed at the end. The root is removed on every exit path.
 #
-# Must run as root with access to the Debian package registry. Installs what it needs on this
-# machine itself (mmdebstrap, and Xvfb and xdotool for the window check).
+# Must run as root with access to the Debian package registry; the root uses this machine's apt
+# sources. Installs what it needs on this machine itself (mmdebstrap, and Xvfb and xdotool for the
+# window check).
 #   FRESH_ROOT_PARENT  where the temporary root is made (default /var/tmp)
 #   FRESH_KEEP=1       keep the root afterwards for a look (its path is printed)
 #   FRESH_RUN_TIMEOUT  seconds the run command may take to show the main window (default 1200)
@@ -103,12 +104,16 @@ step() {
 
 echo "== fresh-machine: bootstrapping a minimal Debian 12 ($release) in $root"
 start=$SECONDS
+# The package sources are this machine's own, so the root fetches from the same place it does.
+sources=()
+[[ -s /etc/apt/sources.list ]] && sources+=(/etc/apt/sources.list)
+for file in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [[ -s "$file" ]] && sources+=("$file")
+done
+((${#sources[@]})) || { echo "fresh-machine: this machine has no apt sources to bootstrap from" >&2; exit 1; }
 mmdebstrap --variant=apt --mode=root --quiet \
     --aptopt='Acquire::Check-Valid-Until "false"' \
-    "$release" "$root" \
-    "deb http://deb.debian.org/debian $release main" \
-    "deb http://deb.debian.org/debian $release-updates main" \
-    "deb http://deb.debian.org/debian-security $release-security main" 2>&1 | stamp
+    "$release" "$root" "${sources[@]}" 2>&1 | stamp
 step "bootstrap ($(du -sm "$root" | cut -f1) MB)" $((SECONDS - start))
 
 git clone --quiet --no-hardlinks "$source_dir" "$root/altivane"
