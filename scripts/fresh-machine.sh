@@ -56,6 +56,7 @@ end_processes_in_root() {
 
 cleanup() {
     local status=$?
+    set +e # clean up everything, whatever fails on the way
     [[ -n "$run_pid" ]] && kill -KILL -- "-$run_pid" 2>/dev/null
     [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     end_processes_in_root
@@ -81,7 +82,7 @@ stamp() {
     done
 }
 
-# Runs a command as root inside the fresh root with /proc, /sys and /dev (with /dev/pts and
+# Runs a command (optionally preceded by NAME=value settings) as root inside the fresh root with /proc, /sys and /dev (with /dev/pts and
 # /dev/shm) mounted. The mounts are made in a private mount namespace, so they go away with the
 # command on every exit path, a crash or a kill included, and never reach this machine.
 in_root() {
@@ -131,9 +132,9 @@ display=$(cat "$root/display")
 [[ -n "$display" ]] || { echo "fresh-machine: Xvfb did not start" >&2; exit 1; }
 echo "== fresh-machine: run command (bash scripts/run.sh) on display :$display"
 start=$SECONDS
-export root
+export root display
 export -f in_root stamp
-setsid bash -c 'in_root /bin/sh -c "cd /altivane && exec bash scripts/run.sh" 2>&1 | stamp' >"$root/run.log" 2>&1 &
+setsid bash -c 'in_root DISPLAY=":$display" /bin/sh -c "cd /altivane && exec bash scripts/run.sh" 2>&1 | stamp' >"$root/run.log" 2>&1 &
 run_pid=$!
 shown=
 while ((SECONDS - start < run_timeout)); do
@@ -154,7 +155,8 @@ kill -KILL -- "-$run_pid" 2>/dev/null || true
 wait "$run_pid" 2>/dev/null || true
 run_pid=
 end_processes_in_root
-kill "$xvfb_pid" && wait "$xvfb_pid" 2>/dev/null || true
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=
 step "run command: install, build, main window shown" "$run_seconds"
 
