@@ -23,19 +23,34 @@ std::string_view LengthSentence(float ratio)
     return "　全長に対するボディー直径が小さいようです。";
 }
 
-std::string_view StabilitySentence(float stability)
+} // namespace
+
+StabilityBand StabilityBandOf(float stabilityRatio)
 {
-    if (stability < OverlapFrom)
-        return "安定性が負となっているため、宙返りをするような力が働いています。"
-               "重心位置などをもう一度設定しなおしてください。";
-    if (stability < IdealFrom)
-        return "重心と圧力中心が重なっているため、発生した迎え角が元に戻りにくくなっています。";
-    if (stability < NoseHeavyFrom)
-        return "重心と圧力中心が理想的な位置にあるので、良好な飛行が期待できます。";
-    return "重心が前過ぎるため、静安定は強いのですが、横風などによって姿勢や方向が変化しやすくなってしまいます。";
+    if (stabilityRatio < OverlapFrom)
+        return StabilityBand::Negative;
+    if (stabilityRatio < IdealFrom)
+        return StabilityBand::Overlapping;
+    if (stabilityRatio < NoseHeavyFrom)
+        return StabilityBand::Ideal;
+    return StabilityBand::NoseHeavy;
 }
 
-} // namespace
+std::string_view StabilityAdvice(StabilityBand band)
+{
+    switch (band) {
+    case StabilityBand::Negative:
+        return "安定性が負となっているため、宙返りをするような力が働いています。"
+               "重心位置などをもう一度設定しなおしてください。";
+    case StabilityBand::Overlapping:
+        return "重心と圧力中心が重なっているため、発生した迎え角が元に戻りにくくなっています。";
+    case StabilityBand::Ideal:
+        return "重心と圧力中心が理想的な位置にあるので、良好な飛行が期待できます。";
+    case StabilityBand::NoseHeavy:
+        break;
+    }
+    return "重心が前過ぎるため、静安定は強いのですが、横風などによって姿勢や方向が変化しやすくなってしまいます。";
+}
 
 Result<float> LengthRatio(float totalLengthMm, float bodyDiameterMm)
 {
@@ -47,7 +62,7 @@ Result<float> LengthRatio(float totalLengthMm, float bodyDiameterMm)
 std::string Advice(float lengthRatio, float stabilityRatio)
 {
     std::string advice(LengthSentence(lengthRatio));
-    advice += StabilitySentence(stabilityRatio);
+    advice += StabilityAdvice(StabilityBandOf(stabilityRatio));
     return advice;
 }
 

@@ -3,8 +3,21 @@
 #include "design/result.h"
 
 #include <string>
+#include <string_view>
 
 namespace altivane {
+
+// The four bands of the stability ratio that the advice's second sentence speaks of.
+enum class StabilityBand {
+    Negative,    // S < 0: the rocket tends to loop
+    Overlapping, // 0 ≤ S < 0.5: an angle of attack is slow to recover
+    Ideal,       // 0.5 ≤ S < 1.5
+    NoseHeavy,   // S ≥ 1.5: strong but easily turned by cross-winds
+};
+StabilityBand StabilityBandOf(float stabilityRatio);
+
+// The advice's sentence on a band of the stability ratio (UTF-8).
+std::string_view StabilityAdvice(StabilityBand band);
 
 // Length-to-diameter ratio, both lengths in mm.
 Result<float> LengthRatio(float totalLengthMm, float bodyDiameterMm);

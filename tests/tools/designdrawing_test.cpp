@@ -1,0 +1,316 @@
+#include "tools/designdrawing.h"
+
+#include "analysis/analysis.h"
+#include "../fixtures/designs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace altivane {
+namespace {
+
+using testing_designs::ReferenceDesign;
+using testing_designs::ReferenceMotor;
+
+double Distance(PointMm a, PointMm b)
+{
+    return std::hypot(a.X - b.X, a.Y - b.Y);
+}
+
+bool HasNote(const DesignDrawing &drawing, std::string_view part)
+{
+    return std::any_of(drawing.Notes.begin(), drawing.Notes.end(),
+                       [part](const std::string &note) { return note.find(part) != std::string::npos; });
+}
+
+TEST(DesignDrawing, ReferenceDesignHasItsMarkersWhereTheRunPutsThem)
+{
+    const DesignDrawing drawing = DrawDesign(ReferenceDesign(), ReferenceMotor());
+    ASSERT_TRUE(drawing.Cg.Position && drawing.Cp.Position && drawing.Stability);
+    EXPECT_DOUBLE_EQ(*drawing.Cg.Position, 290.0);
+    EXPECT_NEAR(*drawing.Cp.Position, 311.26, 0.01); // 31.126 cm
+    EXPECT_EQ(drawing.Cg.Caption, "重心 290.0 mm");
+    EXPECT_EQ(drawing.Cp.Caption, "圧力中心 311.3 mm");
+    EXPECT_EQ(drawing.Stability->Caption, "安定比 0.86");
+    EXPECT_EQ(drawing.Stability->Band, StabilityBand::Ideal);
+    EXPECT_EQ(drawing.Stability->Advice, "重心と圧力中心が理想的な位置にあるので、良好な飛行が期待できます。");
+    EXPECT_TRUE(drawing.Missing.empty()) << drawing.Missing;
+    EXPECT_TRUE(drawing.Notes.empty());
+
+    // The same figures as a whole run, to the last bit.
+    const auto run = RunAnalysis(ReferenceDesign(), ReferenceMotor());
+    ASSERT_TRUE(run);
+    EXPECT_EQ(float(*drawing.Cp.Position / 10), run->Details.CpPosition);
+    EXPECT_EQ(drawing.Stability->Ratio, run->Details.StabilityRatio);
+    EXPECT_EQ(drawing.Stability->Advice.size() + run->Result.Advice.find(drawing.Stability->Advice),
+              run->Result.Advice.size()); // the run's advice ends with the band's sentence
+}
+
+TEST(DesignDrawing, ReferenceOutlineIsToScale)
+{
+    const DesignDrawing drawing = DrawDesign(ReferenceDesign(), ReferenceMotor());
+    ASSERT_TRUE(drawing.Nose && drawing.Body && drawing.Lug);
+    ASSERT_EQ(drawing.Fins.size(), 2u);
+    EXPECT_EQ(drawing.Nose->front(), (PointMm{0, 0}));
+    const auto [lowX, highX] = std::minmax_element(drawing.Nose->begin(), drawing.Nose->end(),
+                                                   [](PointMm a, PointMm b) { return a.X < b.X; });
+    EXPECT_DOUBLE_EQ(lowX->X, 0);
+    EXPECT_DOUBLE_EQ(highX->X, 70);
+    EXPECT_EQ(*drawing.Body, (OutlineMm{{70, -12.4}, {370, -12.4}, {370, 12.4}, {70, 12.4}}));
+    EXPECT_EQ(*drawing.Lug, (OutlineMm{{205, 12.4}, {235, 12.4}, {235, 17.4}, {205, 17.4}}));
+    // The upper fin: root a on the body at Xf, tip b at the span, its leading edge swept back by m.
+    const OutlineMm &fin = drawing.Fins[0];
+    EXPECT_EQ(fin, (OutlineMm{{310, 12.4}, {370, 12.4}, {370, 62.4}, {340, 62.4}}));
+    EXPECT_DOUBLE_EQ(drawing.Fins[1][2].Y, -62.4);
+    EXPECT_DOUBLE_EQ(drawing.Length, 370);
+    EXPECT_EQ(drawing.FinCount, 3);
+}
+
+// The ogive meets the tube without a kink and bulges beyond the straight cone; the rounded nose more so.
+TEST(DesignDrawing, NoseShapesDifferAsTheyShould)
+{
+    const auto heightAtMiddle = [](std::optional<TipShape> shape) {
+        RocketDesign design = ReferenceDesign();
+        design.NoseShape = shape;
+        const OutlineMm nose = *DrawDesign(design, ReferenceMotor()).Nose;
+        // The upper side runs from the tip to the shoulder; read it at X = 35 between its points.
+        for (std::size_t i = 1; i < nose.size(); ++i) {
+            const PointMm a = nose[i - 1], b = nose[i];
+            if (a.Y >= 0 && b.Y >= 0 && a.X <= 35 && b.X >= 35)
+                return a.Y + (b.Y - a.Y) * (35 - a.X) / (b.X - a.X);
+        }
+        return -1.0;
+    };
+    const double cone = 12.4 / 2; // halfway along a straight cone
+    EXPECT_NEAR(heightAtMiddle(TipShape::Conical), cone, 1e-9);
+    EXPECT_GT(heightAtMiddle(TipShape::Ogive), cone + 2);
+    EXPECT_GT(heightAtMiddle(TipShape::Rounded), heightAtMiddle(TipShape::Ogive));
+    EXPECT_NEAR(heightAtMiddle(std::nullopt), cone, 1e-9); // drawn as a cone, and said so
+    RocketDesign noShape = ReferenceDesign();
+    noShape.NoseShape = std::nullopt;
+    const DesignDrawing drawing = DrawDesign(noShape, ReferenceMotor());
+    EXPECT_TRUE(HasNote(drawing, "先端の形状"));
+    EXPECT_TRUE(drawing.Cp.Position); // the run goes on with the nose left out of the centre of pressure
+}
+
+struct PartialCase {
+    const char *name;
+    std::function<void(RocketDesign &, EngineFigureTexts &)> change;
+    bool cg, cp;
+    std::string missing; // the one line the view shows
+};
+
+class PartialDesign : public testing::TestWithParam<PartialCase> {};
+
+TEST_P(PartialDesign, MarkersNeedTheirOwnFieldsOnly)
+{
+    const PartialCase &c = GetParam();
+    RocketDesign design = ReferenceDesign();
+    EngineFigureTexts engine = ReferenceMotor();
+    c.change(design, engine);
+    const DesignDrawing drawing = DrawDesign(design, engine);
+    EXPECT_EQ(bool(drawing.Cg.Position), c.cg);
+    EXPECT_EQ(bool(drawing.Cp.Position), c.cp);
+    EXPECT_EQ(bool(drawing.Stability), c.cg && c.cp);
+    EXPECT_EQ(drawing.Missing, c.missing);
+    EXPECT_EQ(drawing.Cg.Missing.empty(), c.cg);
+    EXPECT_EQ(drawing.Cp.Missing.empty(), c.cp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PartialDesign,
+    testing::Values(
+        PartialCase{"EmptyDiameter", [](RocketDesign &d, EngineFigureTexts &) { d.BodyDiameter = ""; }, true, false,
+                    "ボディーチューブ 直径 (db) が未入力です"},
+        PartialCase{"LettersInSpan", [](RocketDesign &d, EngineFigureTexts &) { d.FinSpan = "5O"; }, true, false,
+                    "尾翼 s は半角の数値で入力して下さい"},
+        PartialCase{"FullWidthDigits", [](RocketDesign &d, EngineFigureTexts &) { d.NoseLength = "７０"; }, true, false,
+                    "ノーズコーン 長さ (Xn) は半角の数値で入力して下さい"},
+        // Fields the markers do not need still hold up a run, and the line says so.
+        PartialCase{"EmptyBodyLength", [](RocketDesign &d, EngineFigureTexts &) { d.BodyLength = " "; }, true, true,
+                    "ボディーチューブ 長さ (Xb) が未入力です"},
+        PartialCase{"EmptyMass", [](RocketDesign &d, EngineFigureTexts &) { d.MassWithoutEngine = ""; }, true, true,
+                    "重量(ｴﾝｼﾞﾝ含まず) が未入力です"},
+        PartialCase{"EmptyHangPoint", [](RocketDesign &d, EngineFigureTexts &) { d.HangCgDistance = ""; }, false, true,
+                    "重心距離 (XG) が未入力です"},
+        PartialCase{"NoMethod", [](RocketDesign &d, EngineFigureTexts &) { d.Method1Ticked = false; }, false, true,
+                    "「方法」のチェックボックスのどちらかをチェックして下さい"},
+        PartialCase{"Method2ZeroMasses",
+                    [](RocketDesign &d, EngineFigureTexts &) { d.Method1Ticked = false, d.Method2Ticked = true; },
+                    false, true, "方法－2 の重量の合計が 0 のため重心を計算できません"},
+        PartialCase{"Method2EmptyBox",
+                    [](RocketDesign &d, EngineFigureTexts &) {
+                        d.Method2Ticked = true;
+                        d.ComponentCg[3] = "";
+                    },
+                    false, true, "重心位置 フィン が未入力です"},
+        PartialCase{"ZeroDiameterDivides", [](RocketDesign &d, EngineFigureTexts &) { d.BodyDiameter = "0"; }, true,
+                    false, "直径・翼弦・スパンの組み合わせで 0 による割り算になるため、圧力中心を計算できません"},
+        // The markers do not depend on the motor; a run still needs it.
+        PartialCase{"NoMotor", [](RocketDesign &, EngineFigureTexts &e) { e = {}; }, true, true,
+                    "エンジンが確定されていません（エンジンの種類を選んで「決定」を押して下さい）"}),
+    [](const auto &info) { return info.param.name; });
+
+// Method 2 places the centre of gravity from the component table, as the run does.
+TEST(DesignDrawing, Method2UsesTheComponentTable)
+{
+    RocketDesign design = ReferenceDesign();
+    design.Method1Ticked = false;
+    design.Method2Ticked = true;
+    design.ComponentMass = {"10", "0", "20", "10", "25.8", "5", "0", "0"};
+    design.ComponentCg = {"40", "0", "200", "340", "330", "330", "0", "0"};
+    const DesignDrawing drawing = DrawDesign(design, ReferenceMotor());
+    ASSERT_TRUE(drawing.Cg.Position);
+    EXPECT_NEAR(*drawing.Cg.Position, 253.7, 0.05); // 17964 g·mm / 70.8 g
+    const auto run = RunAnalysis(design, ReferenceMotor());
+    ASSERT_TRUE(run);
+    EXPECT_EQ(float(*drawing.Cg.Position / 10), run->Details.CgPosition);
+}
+
+TEST(DesignDrawing, BandsFollowTheAdvice)
+{
+    struct Row {
+        const char *hang;
+        StabilityBand band;
+    };
+    // CP at 311.26 mm, d = 24.8 mm: S = (311.26 − XG) / 24.8.
+    for (const Row row : {Row{"320", StabilityBand::Negative}, Row{"305", StabilityBand::Overlapping},
+                          Row{"290", StabilityBand::Ideal}, Row{"210", StabilityBand::NoseHeavy}}) {
+        RocketDesign design = ReferenceDesign();
+        design.HangCgDistance = row.hang;
+        const DesignDrawing drawing = DrawDesign(design, ReferenceMotor());
+        ASSERT_TRUE(drawing.Stability) << row.hang;
+        EXPECT_EQ(drawing.Stability->Band, row.band) << row.hang;
+        EXPECT_EQ(drawing.Stability->Advice, StabilityAdvice(row.band));
+    }
+}
+
+TEST(DesignDrawing, UnbuildableGeometryIsNotedButNothingStops)
+{
+    RocketDesign design = ReferenceDesign();
+    design.LugInnerDiameter = "5"; // as wide as the outside
+    design.FinSpan = "-5";
+    design.FinSweep = "60";        // tip trailing edge at 310 + 60 + 30 = 400, body ends at 370
+    const DesignDrawing drawing = DrawDesign(design, ReferenceMotor());
+    EXPECT_TRUE(HasNote(drawing, "ランチラグの内径"));
+    EXPECT_TRUE(HasNote(drawing, "スパン s"));
+    EXPECT_TRUE(HasNote(drawing, "尾翼の後端"));
+    EXPECT_TRUE(drawing.Cp.Position && drawing.Cg.Position);
+    EXPECT_DOUBLE_EQ(drawing.Length, 400);
+    EXPECT_TRUE(RunAnalysis(design, ReferenceMotor()));
+
+    design.FinRootChord = "0";
+    EXPECT_TRUE(HasNote(DrawDesign(design, ReferenceMotor()), "翼弦"));
+    design = ReferenceDesign();
+    design.FinTipChord = "0"; // a pointed fin is a real shape
+    EXPECT_TRUE(DrawDesign(design, ReferenceMotor()).Notes.empty());
+}
+
+TEST(DesignDrawing, FinCountDecidesWhetherFinsAreDrawn)
+{
+    RocketDesign design = ReferenceDesign();
+    design.FinCount = "0";
+    DesignDrawing drawing = DrawDesign(design, ReferenceMotor());
+    EXPECT_TRUE(drawing.Fins.empty());
+    ASSERT_TRUE(drawing.Cp.Position);
+    EXPECT_NEAR(*drawing.Cp.Position, 0.466 * 70, 0.01); // the nose alone
+
+    design.FinCount = "6";
+    drawing = DrawDesign(design, ReferenceMotor());
+    EXPECT_EQ(drawing.Fins.size(), 2u);
+    EXPECT_EQ(drawing.FinCount, 6);
+    EXPECT_NEAR(*drawing.Cp.Position, 321.58, 0.01);
+}
+
+TEST(DesignDrawing, EmptyDesignDrawsNothingAndAsksForTheFirstField)
+{
+    RocketDesign design;
+    const DesignDrawing drawing = DrawDesign(design, {});
+    EXPECT_FALSE(drawing.Nose || drawing.Body || drawing.Lug || drawing.Cg.Position || drawing.Cp.Position);
+    EXPECT_TRUE(drawing.Fins.empty());
+    EXPECT_EQ(drawing.Missing, "ノーズコーン 長さ (Xn) が未入力です");
+}
+
+TEST(FinMarkingGuide, MarksSplitTheCircumference)
+{
+    const MarkingGuide guide = FinMarkingGuide(24.8, 3);
+    EXPECT_DOUBLE_EQ(guide.Length, std::numbers::pi * 24.8);
+    ASSERT_EQ(guide.Rows.size(), 3u);
+    EXPECT_EQ(guide.Rows[0].FinCount, 3);
+    EXPECT_NEAR(guide.Rows[0].Marks[1], 77.911 / 3, 0.001);
+    EXPECT_EQ(guide.Rows[2].Marks.size(), 6u);
+    EXPECT_DOUBLE_EQ(guide.LugMark, guide.Length / 6); // halfway between the first two of three fins
+
+    const MarkingGuide five = FinMarkingGuide(24.8, 5);
+    ASSERT_EQ(five.Rows.size(), 4u);
+    EXPECT_EQ(five.Rows.back().FinCount, 5);
+}
+
+// Pages hold what the builder cuts out at true size.
+TEST(Templates, FinOutlinesAndStripMeasureTheDesign)
+{
+    const DesignDrawing drawing = DrawDesign(ReferenceDesign(), ReferenceMotor());
+    const TemplateSheets sheets = LayOutTemplates(drawing, "基準ロケット");
+    ASSERT_EQ(sheets.Pages.size(), 1u);
+    const TemplatePage &page = sheets.Pages[0];
+    ASSERT_EQ(page.Strips.size(), 1u);
+    const OutlineMm &strip = page.Strips[0];
+    EXPECT_NEAR(Distance(strip[0], strip[1]), std::numbers::pi * 24.8, 1e-9);
+    ASSERT_EQ(page.Fins.size(), 3u); // one outline per fin
+    for (const OutlineMm &fin : page.Fins) {
+        EXPECT_NEAR(Distance(fin[0], fin[1]), 60, 1e-9);      // a
+        EXPECT_NEAR(Distance(fin[2], fin[3]), 30, 1e-9);      // b
+        EXPECT_NEAR(fin[3].X - fin[0].X, 30, 1e-9);           // m
+        EXPECT_NEAR(fin[0].Y - fin[3].Y, 50, 1e-9);           // s
+        for (PointMm p : fin) {
+            EXPECT_GE(p.X, 0);
+            EXPECT_LE(p.X, SheetWidth);
+            EXPECT_LE(p.Y, SheetHeight);
+        }
+    }
+    const bool hasCheckLine = std::any_of(page.Lines.begin(), page.Lines.end(), [](const SheetLine &line) {
+        return line.From.Y == line.To.Y && std::abs(line.To.X - line.From.X - CheckLineLength) < 1e-9;
+    });
+    EXPECT_TRUE(hasCheckLine);
+}
+
+TEST(Templates, ManyOrWideFinsGoOnMorePagesAndAWideTubeOnPieces)
+{
+    RocketDesign design = ReferenceDesign();
+    design.FinCount = "6";
+    design.FinSpan = "120";
+    design.BodyDiameter = "80"; // 251 mm round: two pieces
+    const TemplateSheets sheets = LayOutTemplates(DrawDesign(design, ReferenceMotor()), "");
+    ASSERT_GE(sheets.Pages.size(), 2u);
+    double strip = 0;
+    std::size_t fins = 0;
+    for (const TemplatePage &page : sheets.Pages) {
+        for (const OutlineMm &piece : page.Strips)
+            strip += piece[1].X - piece[0].X;
+        fins += page.Fins.size();
+        for (const auto *outlines : {&page.Strips, &page.Fins}) {
+            for (const OutlineMm &outline : *outlines) {
+                for (PointMm p : outline)
+                    EXPECT_LE(p.Y, SheetHeight - 15) << "below the margin";
+            }
+        }
+    }
+    EXPECT_NEAR(strip, std::numbers::pi * 80, 1e-9);
+    EXPECT_EQ(fins, 6u);
+}
+
+TEST(Templates, SayWhatIsMissing)
+{
+    RocketDesign design = ReferenceDesign();
+    design.FinRootChord = "";
+    const TemplateSheets sheets = LayOutTemplates(DrawDesign(design, ReferenceMotor()), "");
+    EXPECT_TRUE(sheets.Pages.empty());
+    EXPECT_FALSE(sheets.Missing.empty());
+}
+
+} // namespace
+} // namespace altivane
