@@ -39,7 +39,7 @@ std::vector<MainControl> BuildControls()
         {"Text11", K::TextBox, F::FinSweep, 3960, 4320, 492, 264, 13, QStringLiteral("尾翼 m [mm]")},
         {"Text12", K::TextBox, F::FinSpan, 5400, 4320, 492, 264, 14, QStringLiteral("尾翼 s [mm]")},
         {"Text13", K::TextBox, F::FinThickness, 3960, 4560, 492, 264, 15, QStringLiteral("尾翼 厚さ [mm]")},
-        {"Combo2", K::DropDown, F::EngineType, 3960, 5040, 1212, 276, 38, QStringLiteral("エンジン 種類")},
+        {"Combo2", K::EngineChoice, F::EngineType, 3960, 5040, 1212, 276, 38, QStringLiteral("エンジン 種類")},
         {"Command1", K::Button, std::nullopt, 5280, 5040, 612, 252, 40, QStringLiteral("決定")},
         {"Label3", K::EngineField, std::nullopt, 4008, 5400, 372, 144, -1, QStringLiteral("ﾄｰﾀﾙｲﾝﾊﾟﾙｽ [N·sec]")},
         {"Label4", K::EngineField, std::nullopt, 4008, 5664, 372, 144, -1, QStringLiteral("ｽﾗｽﾄﾃﾞｨﾚｰｼｮﾝ [sec]")},

@@ -14,6 +14,7 @@ enum class ControlKind {
     NameBox,      // left-aligned, any input (Japanese included)
     DateBox,      // centred, half-width alphanumerics
     DropDown,     // editable drop-down
+    EngineChoice, // the engine drop-down with its confirm (widgets/enginechoice.h)
     TipButton,    // picture option button of the tip shape
     MethodBox,    // check box without text
     Button,       // picture button

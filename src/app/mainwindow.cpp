@@ -3,8 +3,8 @@
 #include "app/fileassociation.h"
 #include "app/mainlayout.h"
 #include "analysis/analysis.h"
-#include "design/enginecatalogue.h"
 #include "design/failuremessages.h"
+#include "widgets/enginechoice.h"
 #include "widgets/errormessage.h"
 #include "widgets/picturewidgets.h"
 #include "widgets/placement.h"
@@ -16,13 +16,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
-#include <QAbstractItemView>
 #include <QMenuBar>
 
 namespace altivane {
@@ -121,6 +119,7 @@ void Main::BuildControls()
     frame->setGeometry(300, 0, 495, 521);
 
     std::vector<std::pair<int, QWidget *>> tabOrder;
+    std::array<QLabel *, 5> engineFields{}; // Label1 .. Label5
     for (const MainControl &control : MainControls()) {
         QWidget *widget = nullptr;
         const QString name = QString::fromLatin1(control.Name);
@@ -149,19 +148,17 @@ void Main::BuildControls()
             box->setInsertPolicy(QComboBox::NoInsert);
             box->setCompleter(nullptr); // the text is taken as typed: no completion, no case change
             box->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
-            if (name == QLatin1String("Combo1")) {
-                box->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6")});
-                Combo1 = box;
-            } else {
-                for (std::string_view item : EngineCatalogue::ListItems())
-                    box->addItem(QString::fromLatin1(item.data(), qsizetype(item.size())));
-                Combo2 = box;
-            }
+            box->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6")});
             box->setCurrentIndex(-1);
             box->clearEditText();
+            Combo1 = box;
             widget = box;
             break;
         }
+        case ControlKind::EngineChoice:
+            Combo2 = new EngineChoice(m_canvas);
+            widget = Combo2;
+            break;
         case ControlKind::TipButton: {
             const int index = name.at(8).digitValue();
             const QString picture = QString::fromLatin1(TipPictures[index]);
@@ -192,7 +189,7 @@ void Main::BuildControls()
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
             label->setAccessibleDescription(control.Caption);
-            EngineLabels[std::size_t(name.mid(5).toInt() - 1)] = label;
+            engineFields[std::size_t(name.mid(5).toInt() - 1)] = label;
             widget = label;
             break;
         }
@@ -206,6 +203,7 @@ void Main::BuildControls()
         if (control.Tab >= 0)
             tabOrder.emplace_back(control.Tab, widget);
     }
+    Combo2->ConfirmWith(Command1, engineFields);
     std::sort(tabOrder.begin(), tabOrder.end());
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
@@ -247,8 +245,7 @@ void Main::Connect()
     connect(Check2, &QCheckBox::clicked, this, &Main::Check2_Click);
     for (int i = 0; i < 3; ++i)
         connect(Option1[std::size_t(i)], &QAbstractButton::clicked, this, [this, i] { Option1_Click(i); });
-    Combo2->installEventFilter(this);
-    connect(Command1, &QAbstractButton::clicked, this, &Main::Command1_Click);
+    connect(Combo2, &EngineChoice::Confirmed, this, &Main::Combo2_Confirmed);
     connect(Simulate, &QAbstractButton::clicked, this, &Main::Simulate_Click);
     connect(新規, &QAction::triggered, this, &Main::新規_Click);
     connect(開く, &QAction::triggered, this, &Main::開く_Click);
@@ -308,22 +305,7 @@ RocketDesign Main::Design() const
 
 EngineFigureTexts Main::EngineFigures() const
 {
-    const auto text = [this](int i) { return EngineLabels[std::size_t(i)]->text().toStdString(); };
-    return {text(0), text(1), text(2), text(3), text(4)};
-}
-
-bool Main::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Combo2 && event->type() == QEvent::FocusOut) {
-        // Opening or closing the list, or switching to another window, is not leaving the drop-down.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const QWidget *now = QApplication::focusWidget();
-        const bool stillInside = now && (now == Combo2 || Combo2->isAncestorOf(now)
-                                         || now->window() == Combo2->view()->window());
-        if (!stillInside && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            Combo2_LostFocus();
-    }
-    return QMainWindow::eventFilter(watched, event);
+    return Combo2->Figures();
 }
 
 void Main::closeEvent(QCloseEvent *event)
@@ -352,21 +334,9 @@ void Main::Option1_Click(int index)
         Option1[std::size_t(i)]->setChecked(i == index);
 }
 
-void Main::Combo2_LostFocus()
+void Main::Combo2_Confirmed(bool figuresChanged)
 {
-    Command1->click();
-}
-
-void Main::Command1_Click()
-{
-    const EngineFigureTexts before = EngineFigures();
-    if (const auto row = EngineCatalogue::Find(Combo2->currentText().toStdString())) {
-        const double figures[4] = {row->EngineMass, row->PropellantMass, row->TotalImpulse, row->ThrustDuration};
-        for (int i = 0; i < 4; ++i)
-            EngineLabels[std::size_t(i)]->setText(QString::fromStdString(FormatEngineValue(figures[i])));
-        EngineLabels[4]->setText(QString::fromStdString(FormatEngineValue(row->DelayTime)));
-    }
-    if (EngineFigures() != before)
+    if (figuresChanged)
         NoteDesignChange();
     emit EngineConfirmed();
 }

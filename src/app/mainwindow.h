@@ -19,6 +19,7 @@ class QLineEdit;
 namespace altivane {
 
 class DesignFileDialog;
+class EngineChoice;
 class FileAssociation;
 class PictureButton;
 class Simulator;
@@ -54,7 +55,6 @@ signals:
     void DesignChanged();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -66,8 +66,7 @@ private:
     void Check1_Click();
     void Check2_Click();
     void Option1_Click(int index);
-    void Combo2_LostFocus();
-    void Command1_Click();
+    void Combo2_Confirmed(bool figuresChanged); // after the engine choice's confirm
     void Simulate_Click();
     void 新規_Click();
     void 開く_Click();
@@ -92,13 +91,12 @@ private:
 
     QLineEdit *TextDate = nullptr;
     QComboBox *Combo1 = nullptr;
-    QComboBox *Combo2 = nullptr;
+    EngineChoice *Combo2 = nullptr;
     QCheckBox *Check1 = nullptr;
     QCheckBox *Check2 = nullptr;
     PictureButton *Command1 = nullptr;
     PictureButton *Simulate = nullptr;
     std::array<PictureButton *, 3> Option1{};
-    std::array<QLabel *, 5> EngineLabels{}; // Label1 .. Label5
     std::map<DesignField, QWidget *> m_fieldControls;
     QPointer<Simulator> m_simulator; // the launch display destroys itself when closed
 

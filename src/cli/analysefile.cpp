@@ -73,23 +73,14 @@ JsonLine DetailMembers(const AnalysisDetails &details)
 
 } // namespace
 
-EngineFigureTexts ConfirmedEngine(std::string_view designation)
-{
-    const auto row = EngineCatalogue::Find(designation);
-    if (!row)
-        return {};
-    return {FormatEngineValue(row->EngineMass), FormatEngineValue(row->PropellantMass),
-            FormatEngineValue(row->TotalImpulse), FormatEngineValue(row->ThrustDuration),
-            FormatEngineValue(row->DelayTime)};
-}
-
 FileReport AnalyseFile(const QString &path, bool details)
 {
     const auto design = LoadDesignFile(path);
     if (!design)
         return Failed(path, "file", design.error());
 
-    const auto run = RunAnalysis(design.value(), ConfirmedEngine(design->EngineType));
+    // Just after starting the engine fields are empty; the confirm fills them when the row exists.
+    const auto run = RunAnalysis(design.value(), EngineFigureTextsFor(design->EngineType).value_or(EngineFigureTexts{}));
     if (!run) {
         const char *error = run.error() == Failure::MethodNotChosen ? "method" : "input";
         return Failed(path, error, Utf8(FailureMessage(run.error())));

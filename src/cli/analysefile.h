@@ -9,10 +9,6 @@
 
 namespace altivane {
 
-// The engine figures as the confirm button shows them for a designation: the catalogue row's
-// five figures in their display text, or five empty texts when no row has that designation.
-EngineFigureTexts ConfirmedEngine(std::string_view designation);
-
 struct FileReport {
     bool Ok = false;
     QByteArray Line; // one compact JSON object, UTF-8, no line end

@@ -42,8 +42,8 @@ FileReport EstimateReport(const std::optional<QString> &engine, const QString &m
 {
     // The fresh window's labels; a confirmed designation replaces all five.
     EngineFigureTexts figures{"0", "0", "0", "0", "0"};
-    if (engine && EngineCatalogue::Find(engine->toStdString()))
-        figures = ConfirmedEngine(engine->toStdString());
+    if (engine)
+        figures = EngineFigureTextsFor(engine->toStdString()).value_or(figures);
 
     const std::string massText = mass.toStdString();
     const auto outcome = ComputeRoughEstimate(RoughEstimateTexts{

@@ -64,4 +64,14 @@ std::string FormatEngineValue(double value)
     return ShortestDecimal(value);
 }
 
+std::optional<EngineFigureTexts> EngineFigureTextsFor(std::string_view designation)
+{
+    const auto row = EngineCatalogue::Find(designation);
+    if (!row)
+        return std::nullopt;
+    return EngineFigureTexts{FormatEngineValue(row->EngineMass), FormatEngineValue(row->PropellantMass),
+                             FormatEngineValue(row->TotalImpulse), FormatEngineValue(row->ThrustDuration),
+                             FormatEngineValue(row->DelayTime)};
+}
+
 } // namespace altivane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/rocketdesign.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -33,5 +35,10 @@ public:
 
 // A figure as the engine display fields show it: the shortest plain decimal text.
 std::string FormatEngineValue(double value);
+
+// What the confirm button writes for a designation: the five figures of its catalogue row as the
+// engine display fields show them, or nothing when no row has that designation (the fields then
+// keep what they showed).
+std::optional<EngineFigureTexts> EngineFigureTextsFor(std::string_view designation);
 
 } // namespace altivane

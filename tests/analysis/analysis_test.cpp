@@ -164,10 +164,7 @@ TEST(RunAnalysis, ThrustEqualToTheWeightReachesNoHeight)
 
 EngineFigureTexts CatalogueMotor(std::string_view designation)
 {
-    const EngineSpec row = EngineCatalogue::Find(designation).value();
-    return {FormatEngineValue(row.EngineMass), FormatEngineValue(row.PropellantMass),
-            FormatEngineValue(row.TotalImpulse), FormatEngineValue(row.ThrustDuration),
-            FormatEngineValue(row.DelayTime)};
+    return EngineFigureTextsFor(designation).value();
 }
 
 struct FailureCase {

@@ -48,18 +48,20 @@ TEST(EngineCatalogue, EveryRowIsFoundAndShownExactlyAsListed)
         const auto row = EngineCatalogue::Find(expected.designation);
         ASSERT_TRUE(row) << expected.designation;
         EXPECT_EQ(row->Designation, expected.designation);
-        const std::vector<std::string> shown = {
-            FormatEngineValue(row->EngineMass), FormatEngineValue(row->PropellantMass),
-            FormatEngineValue(row->TotalImpulse), FormatEngineValue(row->ThrustDuration),
-            FormatEngineValue(row->DelayTime)};
+        const auto figures = EngineFigureTextsFor(expected.designation);
+        ASSERT_TRUE(figures) << expected.designation;
+        const std::vector<std::string> shown = {figures->EngineMass, figures->PropellantMass, figures->TotalImpulse,
+                                                figures->ThrustDuration, figures->DelayTime};
         EXPECT_EQ(shown, expected.texts) << expected.designation;
     }
 }
 
 TEST(EngineCatalogue, FindComparesTheWholeTextExactly)
 {
-    for (const char *text : {"c6-5", "C6-5 ", " C6-5", "C6-", "D13-3", "", "C6-5\n"})
+    for (const char *text : {"c6-5", "C6-5 ", " C6-5", "C6-", "D13-3", "", "C6-5\n"}) {
         EXPECT_FALSE(EngineCatalogue::Find(text)) << '"' << text << '"';
+        EXPECT_FALSE(EngineFigureTextsFor(text)) << '"' << text << '"';
+    }
 }
 
 TEST(EngineCatalogue, ListOffersNineteenRowsWithoutA85)

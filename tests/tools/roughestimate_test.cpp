@@ -17,11 +17,10 @@ struct EngineTexts {
 
 EngineTexts Confirmed(std::string_view designation)
 {
-    const auto row = EngineCatalogue::Find(designation);
-    if (!row)
+    const auto figures = EngineFigureTextsFor(designation);
+    if (!figures)
         return {};
-    return {FormatEngineValue(row->EngineMass), FormatEngineValue(row->PropellantMass),
-            FormatEngineValue(row->TotalImpulse), FormatEngineValue(row->ThrustDuration)};
+    return {figures->EngineMass, figures->PropellantMass, figures->TotalImpulse, figures->ThrustDuration};
 }
 
 struct EstimateCase {

@@ -1,0 +1,70 @@
+#include "widgets/enginechoice.h"
+
+#include "design/enginecatalogue.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace altivane {
+
+EngineChoice::EngineChoice(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr); // the text is taken as typed: no completion, no case change
+    lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    for (std::string_view item : EngineCatalogue::ListItems())
+        addItem(QString::fromLatin1(item.data(), qsizetype(item.size())));
+    setCurrentIndex(-1);
+    clearEditText();
+}
+
+void EngineChoice::ConfirmWith(QAbstractButton *confirm, const std::array<QLabel *, 5> &figures)
+{
+    m_confirm = confirm;
+    m_figures = figures;
+    connect(m_confirm, &QAbstractButton::clicked, this, &EngineChoice::Confirm_Click);
+}
+
+EngineFigureTexts EngineChoice::Figures() const
+{
+    const auto text = [this](std::size_t i) { return m_figures[i] ? m_figures[i]->text().toStdString() : std::string(); };
+    return {text(0), text(1), text(2), text(3), text(4)};
+}
+
+void EngineChoice::focusOutEvent(QFocusEvent *event)
+{
+    // Opening or closing the list, or switching to another window, is not leaving the drop-down.
+    const QWidget *now = QApplication::focusWidget();
+    const bool stillInside = now && (now == this || isAncestorOf(now) || now->window() == view()->window());
+    const Qt::FocusReason reason = event->reason();
+    if (!stillInside && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        LostFocus();
+    QComboBox::focusOutEvent(event);
+}
+
+void EngineChoice::LostFocus()
+{
+    if (m_confirm)
+        m_confirm->click();
+}
+
+void EngineChoice::Confirm_Click()
+{
+    const EngineFigureTexts before = Figures();
+    if (const auto figures = EngineFigureTextsFor(currentText().toStdString())) {
+        const std::string *texts[5] = {&figures->EngineMass, &figures->PropellantMass, &figures->TotalImpulse,
+                                       &figures->ThrustDuration, &figures->DelayTime};
+        for (std::size_t i = 0; i < m_figures.size(); ++i) {
+            if (m_figures[i])
+                m_figures[i]->setText(QString::fromStdString(*texts[i]));
+        }
+    }
+    emit Confirmed(Figures() != before);
+}
+
+} // namespace altivane
