@@ -17,26 +17,24 @@ enum class ControlKind {
     EngineChoice, // the engine drop-down with its confirm (widgets/enginechoice.h)
     TipButton,    // picture option button of the tip shape
     MethodBox,    // check box without text
-    Button,       // picture button
+    ConfirmButton,  // picture button confirming the engine
+    SimulateButton, // picture button starting the simulation
     EngineField,  // display field of a motor figure
 };
 
-// One control of the main window: its layout name, the design field it holds (if any), its
-// creation geometry in twips on the 12-twips-per-pixel grid, its place in the Tab order (-1: none)
-// and the caption a screen reader announces for it.
+// One control of the main window: its layout name, the design field it holds (if any), which one
+// of its kind it is, its place in the Tab order (-1: none) and the caption a screen reader
+// announces for it. Its geometry is its row of MainWindowGeometry() (scaling/displayscaling.h).
 struct MainControl {
     const char *Name;
     ControlKind Kind;
     std::optional<DesignField> Field;
-    int Left;
-    int Top;
-    int Width;
-    int Height;
+    int Index; // TipButton: the TipShape; EngineField: the figure (0 = engine mass, Label1); MethodBox: the method (1, 2)
     int Tab;
     QString Caption;
 };
 
-// Every control of the main window, each field bound to its control in exactly this one place.
+// Every control of the main window in creation order, each field bound to its control in exactly this one place.
 std::span<const MainControl> MainControls();
 
 } // namespace altivane

@@ -37,11 +37,6 @@ constexpr qreal EngineFieldFontPoints = 7.5;
 
 const char *const TipPictures[3] = {"tip_conical", "tip_ogive", "tip_rounded"};
 
-QRect DesignRect(const MainControl &control)
-{
-    return TwipsToPixels(float(control.Left), float(control.Top), float(control.Width), float(control.Height), DesignGrid);
-}
-
 bool IsComponentField(DesignField field)
 {
     return int(field) >= int(DesignField::ComponentMass0) && int(field) < int(DesignField::FinCount);
@@ -116,7 +111,6 @@ void Main::BuildControls()
     frame->setFrameShape(QFrame::Box);
     frame->setStyleSheet(QStringLiteral("QFrame#Image2 { border: 1px solid rgba(255, 255, 255, 90); background: transparent; }"));
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    frame->setGeometry(300, 0, 495, 521);
 
     std::vector<std::pair<int, QWidget *>> tabOrder;
     std::array<QLabel *, 5> engineFields{}; // Label1 .. Label5
@@ -160,42 +154,43 @@ void Main::BuildControls()
             widget = Combo2;
             break;
         case ControlKind::TipButton: {
-            const int index = name.at(8).digitValue();
-            const QString picture = QString::fromLatin1(TipPictures[index]);
+            const QString picture = QString::fromLatin1(TipPictures[control.Index]);
             auto *button = new PictureButton(picture, m_canvas);
             button->setCheckable(true);
-            button->setChecked(index == 0);
-            Option1[std::size_t(index)] = button;
+            button->setChecked(control.Index == 0);
+            Option1[std::size_t(control.Index)] = button;
             widget = button;
             break;
         }
         case ControlKind::MethodBox: {
             auto *box = new QCheckBox(m_canvas);
-            (name == QLatin1String("Check1") ? Check1 : Check2) = box;
+            if (control.Index == 1)
+                Check1 = box;
+            else
+                Check2 = box;
             widget = box;
             break;
         }
-        case ControlKind::Button: {
-            const QString picture = name == QLatin1String("Simulate") ? QStringLiteral("button_simulate")
-                                                                      : QStringLiteral("button_confirm");
-            auto *button = new PictureButton(picture, m_canvas);
-            (name == QLatin1String("Simulate") ? Simulate : Command1) = button;
-            widget = button;
+        case ControlKind::ConfirmButton:
+            Command1 = new PictureButton(QStringLiteral("button_confirm"), m_canvas);
+            widget = Command1;
             break;
-        }
+        case ControlKind::SimulateButton:
+            Simulate = new PictureButton(QStringLiteral("button_simulate"), m_canvas);
+            widget = Simulate;
+            break;
         case ControlKind::EngineField: {
             auto *label = new FittedLabel(m_canvas);
             label->setFont(ProgramFont(EngineFieldFontPoints));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
             label->setAccessibleDescription(control.Caption);
-            engineFields[std::size_t(name.mid(5).toInt() - 1)] = label;
+            engineFields[std::size_t(control.Index)] = label;
             widget = label;
             break;
         }
         }
         widget->setObjectName(name);
-        widget->setGeometry(DesignRect(control));
         if (control.Kind != ControlKind::EngineField)
             widget->setAccessibleName(control.Caption);
         if (control.Field)
@@ -290,7 +285,7 @@ void Main::Form_Load(FileAssociation &association)
     association.Register(QCoreApplication::applicationFilePath());
 
     const TwipsPerPixel display = ScreenTwipsPerPixel(screen());
-    ScaleControls(this, MainWindowGeometry(), display);
+    PlaceControls(this, MainWindowGeometry(), display);
     // The client keeps its design pixels on every display; the menu bar sits above it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();

@@ -11,7 +11,8 @@ constexpr float EngineFieldFont = 10.0f;
 
 using G = ControlGeometry;
 
-// Main window: TextDN, Text2, Text3 and the frame Image2 stand apart from their creation geometry.
+// Main window: every control's place and fixed font size once display scaling runs. The
+// exceptions to these places on the design grid are MainDesignGridPlaces below.
 constexpr std::array MainControls = {
     G{"Image2", 2904, 0, 6660, 6252, std::nullopt},
     G{"TextRN", 3840, 120, 972, 264, EditFont},
@@ -62,6 +63,22 @@ constexpr std::array MainControls = {
     G{"Simulate", 6600, 5880, 2604, 252, std::nullopt},
     G{"Check1", 6660, 792, 156, 180, std::nullopt},
     G{"Check2", 6660, 3144, 156, 180, std::nullopt},
+};
+
+// Where main window controls stand on the design grid (120 pixels per inch) apart from their rows
+// above. The differences are deliberate and kept: on such a display the window looks as it always
+// has, elsewhere the scaling rows place these controls.
+constexpr std::array MainDesignGridPlaces = {
+    // The designer's name, 12 twips up and left of its scaling row (5760, 120).
+    G{"TextDN", 5748, 108, 972, 264, std::nullopt},
+    // The body tube's length and diameter, 12 twips closer together than their scaling rows (tops 1680, 1920).
+    G{"Text2", 4680, 1668, 612, 264, std::nullopt},
+    G{"Text3", 4680, 1932, 612, 264, std::nullopt},
+    // The frame around the method boxes: 300, 0, 495 by 521 pixels; its scaling row starts 58 pixels further left.
+    G{"Image2", 3600, 0, 5940, 6252, std::nullopt},
+    // The drop-downs are created 23 pixels tall; their scaling rows leave the height to the font.
+    G{"Combo1", 4680, 3360, 612, 276, std::nullopt},
+    G{"Combo2", 3960, 5040, 1212, 276, std::nullopt},
 };
 
 constexpr std::array RoughEstimateControls = {
@@ -135,7 +152,7 @@ std::optional<ScaledWindow> ApplyDisplayScaling(const WindowGeometryTable &table
 
 WindowGeometryTable MainWindowGeometry()
 {
-    return {9600, 6720, MainControls};
+    return {9600, 6720, MainControls, MainDesignGridPlaces};
 }
 
 WindowGeometryTable RoughEstimateGeometry()

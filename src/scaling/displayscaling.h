@@ -25,6 +25,10 @@ struct WindowGeometryTable {
     float Width;  // outer size, twips
     float Height;
     std::span<const ControlGeometry> Controls;
+    // Controls that stand elsewhere on the design grid than their row in Controls says. On the
+    // design grid no scaling runs, so these rows place them there; on any other display the
+    // scaling of their Controls row does.
+    std::span<const ControlGeometry> DesignGridPlaces = {};
 };
 
 struct ScaledWindow {

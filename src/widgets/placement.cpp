@@ -35,7 +35,15 @@ QRect TwipsToPixels(float left, float top, float width, float height, TwipsPerPi
 
 void PlaceControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display)
 {
-    for (const ControlGeometry &row : table.Controls) {
+    const auto designGridPlace = [&table](const ControlGeometry &scalingRow) -> const ControlGeometry & {
+        for (const ControlGeometry &row : table.DesignGridPlaces) {
+            if (row.Name == scalingRow.Name)
+                return row;
+        }
+        return scalingRow;
+    };
+    for (const ControlGeometry &scalingRow : table.Controls) {
+        const ControlGeometry &row = designGridPlace(scalingRow);
         QWidget *control = NamedControl(window, row);
         if (!control)
             continue;

@@ -31,9 +31,9 @@ TwipsPerPixel ScreenTwipsPerPixel(const QScreen *screen = nullptr);
 // A rectangle in twips as pixels of a display, each side rounded to the nearest pixel (halves up).
 QRect TwipsToPixels(float left, float top, float width, float height, TwipsPerPixel display);
 
-// Every control of the table that the window holds (by objectName) at its design-grid pixels,
-// then rescaled for the display by ScaleControls. A row without a height (a drop-down) keeps the
-// control's own height.
+// Every control of the table that the window holds (by objectName) at its design-grid pixels (its
+// DesignGridPlaces row where it has one), then rescaled for the display by ScaleControls. A row
+// without a height (a drop-down) keeps the control's own height.
 void PlaceControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display);
 
 // The display-scaling rule over a window's controls: every control named in the table gets its

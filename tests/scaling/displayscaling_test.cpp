@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace altivane {
@@ -92,6 +93,19 @@ TEST(DisplayScaling, VerticalFactorFollowsTheVerticalValue)
     EXPECT_EQ(simulate.Left, 8250.0f);
     EXPECT_NEAR(simulate.Top, 4900.0f, 0.001f);
     EXPECT_NEAR(*simulate.Height, 210.0f, 0.001f);
+}
+
+// A design-grid place stands in for a scaling row, so it must name one: a misspelt name would
+// leave the control at its scaling row on the design grid without a word.
+TEST(DisplayScaling, EveryDesignGridPlaceNamesAControlOfItsWindow)
+{
+    for (const WindowGeometryTable &table : {MainWindowGeometry(), RoughEstimateGeometry(), SimulatorGeometry(),
+                                             MeasurementGeometry(), AboutGeometry()}) {
+        for (const ControlGeometry &place : table.DesignGridPlaces) {
+            const auto named = [&place](const ControlGeometry &row) { return row.Name == place.Name; };
+            EXPECT_EQ(std::count_if(table.Controls.begin(), table.Controls.end(), named), 1) << place.Name;
+        }
+    }
 }
 
 } // namespace
