@@ -100,10 +100,23 @@ Result<SimulationResult> Publishable(const RocketDesign &design, const AnalysisD
 
 } // namespace
 
+Failure FailureOf(RunStop stop)
+{
+    return stop == RunStop::MethodNotChosen ? Failure::MethodNotChosen : Failure::InputError;
+}
+
 Result<AnalysisRun> RunAnalysis(const RocketDesign &design, const EngineFigureTexts &engine)
 {
+    Result<AnalysisRun, RunStop> run = RunAnalysisExplained(design, engine);
+    if (!run)
+        return FailureOf(run.error());
+    return std::move(run).value();
+}
+
+Result<AnalysisRun, RunStop> RunAnalysisExplained(const RocketDesign &design, const EngineFigureTexts &engine)
+{
     if (!design.Method1Ticked && !design.Method2Ticked)
-        return Failure::MethodNotChosen;
+        return RunStop::MethodNotChosen;
 
     AnalysisDetails details{};
     FieldReader read;
@@ -122,10 +135,10 @@ Result<AnalysisRun> RunAnalysis(const RocketDesign &design, const EngineFigureTe
             positions[i] = read.Single(design.ComponentCg[i]);
         }
         if (read.Failed())
-            return Failure::InputError;
+            return RunStop::FieldRejected;
         const Result<MassAndCg> mass = ComponentMassAndCg(masses, positions);
         if (!mass)
-            return mass.error();
+            return RunStop::Mass;
         details.BaseMass = mass->BaseMass;
         details.CgPosition = mass->CgPosition;
     }
@@ -147,12 +160,12 @@ Result<AnalysisRun> RunAnalysis(const RocketDesign &design, const EngineFigureTe
     fins.Span = read.Scaled(design.FinSpan, MillimetresToCentimetres);
     const float finThickness = read.Scaled(design.FinThickness, MillimetresToCentimetres);
     if (read.Failed())
-        return Failure::InputError;
+        return RunStop::FieldRejected;
 
     // Centre of pressure, stability and total length.
     const Result<CentreOfPressureFigures> cp = CentreOfPressure(design.NoseShape, noseLength, bodyDiameter, fins);
     if (!cp)
-        return cp.error();
+        return RunStop::Shape;
     details.NoseCpFactor = cp->NoseCpFactor;
     details.InterferenceFactor = cp->InterferenceFactor;
     details.FinNormalForce = cp->FinNormalForce;
@@ -160,11 +173,11 @@ Result<AnalysisRun> RunAnalysis(const RocketDesign &design, const EngineFigureTe
     details.CpPosition = cp->CpPosition;
     const Result<float> stability = StabilityRatio(details.CpPosition, details.CgPosition, bodyDiameter);
     if (!stability)
-        return stability.error();
+        return RunStop::Shape;
     details.StabilityRatio = stability.value();
     const Result<float> totalLength = TotalLength(noseLength, bodyLength, fins);
     if (!totalLength)
-        return totalLength.error();
+        return RunStop::Shape;
     details.TotalLength = totalLength.value();
 
     // Drag.
@@ -183,7 +196,7 @@ Result<AnalysisRun> RunAnalysis(const RocketDesign &design, const EngineFigureTe
     dragInputs.LugInnerDiameter = lugInnerDiameter;
     const Result<DragFigures> drag = DragCoefficient(dragInputs);
     if (!drag)
-        return drag.error();
+        return RunStop::Drag;
     details.ReynoldsNumber = drag->ReynoldsNumber;
     details.SkinFriction = drag->SkinFriction;
     details.BodyFrictionDrag = drag->BodyFrictionDrag;
@@ -197,10 +210,10 @@ Result<AnalysisRun> RunAnalysis(const RocketDesign &design, const EngineFigureTe
     const float engineMass = read.Scaled(engine.EngineMass, GramsToKilograms);
     const float propellantMass = read.Scaled(engine.PropellantMass, GramsToKilograms);
     if (read.Failed())
-        return Failure::InputError;
+        return RunStop::FieldRejected;
     const Result<MotorMasses> motorMasses = MassesWithMotor(details.BaseMass, engineMass, propellantMass);
     if (!motorMasses)
-        return motorMasses.error();
+        return RunStop::Mass;
     details.AverageMass = motorMasses->AverageMass;
     details.BurnoutMass = motorMasses->BurnoutMass;
 
@@ -213,19 +226,20 @@ Result<AnalysisRun> RunAnalysis(const RocketDesign &design, const EngineFigureTe
     flightInputs.BodyDiameter = drag->BodyDiameterMetres;
     flightInputs.DragCoefficient = details.DragCoefficient;
     if (read.Failed())
-        return Failure::InputError;
+        return RunStop::FieldRejected;
     const Result<FlightFigures> flight = Flight(flightInputs);
     if (!flight)
-        return flight.error();
+        return ThrustBelowWeight(flightInputs) ? RunStop::ThrustBelowWeight : RunStop::Flight;
     details.DragArea = flight->DragArea;
     details.BoostHeight = flight->BoostHeight;
     details.BurnoutSpeed = flight->BurnoutSpeed;
+    details.CoastP = flight->CoastP;
     details.CoastHeight = flight->CoastHeight;
     details.Altitude = flight->Altitude;
 
     Result<SimulationResult> published = Publishable(design, details, drag->BodyDiameterMetres);
     if (!published)
-        return published.error();
+        return RunStop::Display;
     return AnalysisRun{std::move(published).value(), details};
 }
 

@@ -14,6 +14,18 @@ constexpr double OneOverHalfRho = 1.67;
 constexpr double OneOverRho = 0.833;
 constexpr double HalfRhoOverG = 0.0613;
 
+// F = (I / tb) / 9.8 [kgf].
+float Thrust(CheckedMath &math, const FlightInputs &in)
+{
+    return math.Store(math.Div(math.Div(in.TotalImpulse, in.ThrustDuration), Gravity));
+}
+
+// Q = F / M̄ − 1, the thrust-to-weight ratio less one.
+float ExcessThrust(CheckedMath &math, float thrust, double averageMass)
+{
+    return math.Store(math.Div(thrust, averageMass) - 1);
+}
+
 } // namespace
 
 Result<FlightFigures> Flight(const FlightInputs &in)
@@ -24,10 +36,10 @@ Result<FlightFigures> Flight(const FlightInputs &in)
     const double duration = in.ThrustDuration;
     const double d = in.BodyDiameter;
 
-    f.Thrust = math.Store(math.Div(math.Div(in.TotalImpulse, duration), Gravity));
+    f.Thrust = Thrust(math, in);
     f.DragArea = math.Store(Pi * ((d * 0.5) * (d * 0.5)) * in.DragCoefficient);
     f.BoostP = math.Store(math.Div(averageMass, f.DragArea));
-    f.BoostQ = math.Store(math.Div(f.Thrust, averageMass) - 1);
+    f.BoostQ = ExcessThrust(math, f.Thrust, averageMass);
 
     const double rootQ = math.Sqrt(f.BoostQ);
     const double rootP = math.Sqrt(f.BoostP);
@@ -46,6 +58,13 @@ Result<FlightFigures> Flight(const FlightInputs &in)
                                * math.Ln(math.Div(speed * speed * HalfRhoOverG, f.CoastP) + 1));
     f.Altitude = math.Round(double(f.CoastHeight) + f.BoostHeight);
     return math.Finish(f);
+}
+
+bool ThrustBelowWeight(const FlightInputs &in)
+{
+    CheckedMath math;
+    const float excess = ExcessThrust(math, Thrust(math, in), in.AverageMass);
+    return !math.Failed() && in.AverageMass > 0 && excess < 0;
 }
 
 } // namespace altivane

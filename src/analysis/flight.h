@@ -34,4 +34,8 @@ struct FlightFigures {
 // used as written. Thrust below the weight (a root of a negative number) is a failure.
 Result<FlightFigures> Flight(const FlightInputs &in);
 
+// Whether the flight fails because the motor cannot lift the rocket: a positive average mass
+// whose weight exceeds the average thrust (Q < 0). A negative mass or a zero burn time is not this.
+bool ThrustBelowWeight(const FlightInputs &in);
+
 } // namespace altivane

@@ -22,25 +22,6 @@ FileReport Failed(const QString &path, const char *error, const QString &message
     return {false, line.Text()};
 }
 
-JsonLine ResultMembers(const SimulationResult &result)
-{
-    JsonLine line;
-    line.String("RocketName", Utf8(result.RocketName))
-        .String("DesignerName", Utf8(result.DesignerName))
-        .String("EngineType", Utf8(result.EngineType))
-        .DisplayedFigure("TotalLength", result.TotalLength)
-        .DisplayedFigure("BodyDiameter", result.BodyDiameter)
-        .DisplayedFigure("AverageMass", result.AverageMass)
-        .DisplayedFigure("CgPosition", result.CgPosition)
-        .DisplayedFigure("CpPosition", result.CpPosition)
-        .DisplayedFigure("StabilityRatio", result.StabilityRatio)
-        .DisplayedFigure("DragCoefficient", result.DragCoefficient)
-        .Integer("Altitude", result.Altitude)
-        .DisplayedFigure("BurnoutSpeed", result.BurnoutSpeed)
-        .String("Advice", Utf8(result.Advice));
-    return line;
-}
-
 JsonLine DetailMembers(const AnalysisDetails &details)
 {
     JsonLine line;
@@ -73,6 +54,33 @@ JsonLine DetailMembers(const AnalysisDetails &details)
 
 } // namespace
 
+JsonLine ResultMembers(const SimulationResult &result)
+{
+    JsonLine line;
+    line.String("RocketName", Utf8(result.RocketName))
+        .String("DesignerName", Utf8(result.DesignerName))
+        .String("EngineType", Utf8(result.EngineType))
+        .DisplayedFigure("TotalLength", result.TotalLength)
+        .DisplayedFigure("BodyDiameter", result.BodyDiameter)
+        .DisplayedFigure("AverageMass", result.AverageMass)
+        .DisplayedFigure("CgPosition", result.CgPosition)
+        .DisplayedFigure("CpPosition", result.CpPosition)
+        .DisplayedFigure("StabilityRatio", result.StabilityRatio)
+        .DisplayedFigure("DragCoefficient", result.DragCoefficient)
+        .Integer("Altitude", result.Altitude)
+        .DisplayedFigure("BurnoutSpeed", result.BurnoutSpeed)
+        .String("Advice", Utf8(result.Advice));
+    return line;
+}
+
+JsonLine &AddRunFailure(JsonLine &line, Failure failure)
+{
+    const QString error = failure == Failure::MethodNotChosen ? QStringLiteral("method") : QStringLiteral("input");
+    const std::string_view message = FailureMessage(failure);
+    return line.String("error", error)
+        .String("message", QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+}
+
 FileReport AnalyseFile(const QString &path, bool details)
 {
     const auto design = LoadDesignFile(path);
@@ -81,13 +89,14 @@ FileReport AnalyseFile(const QString &path, bool details)
 
     // Just after starting the engine fields are empty; the confirm fills them when the row exists.
     const auto run = RunAnalysis(design.value(), EngineFigureTextsFor(design->EngineType).value_or(EngineFigureTexts{}));
+    JsonLine line;
+    line.String("file", path);
     if (!run) {
-        const char *error = run.error() == Failure::MethodNotChosen ? "method" : "input";
-        return Failed(path, error, Utf8(FailureMessage(run.error())));
+        line.Bool("ok", false);
+        return {false, AddRunFailure(line, run.error()).Text()};
     }
 
-    JsonLine line;
-    line.String("file", path).Bool("ok", true).Object("result", ResultMembers(run->Result));
+    line.Bool("ok", true).Object("result", ResultMembers(run->Result));
     if (details)
         line.Object("details", DetailMembers(run->Details));
     return {true, line.Text()};

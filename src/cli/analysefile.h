@@ -1,5 +1,8 @@
 #pragma once
 
+#include "analysis/simulationresult.h"
+#include "cli/jsonline.h"
+#include "design/result.h"
 #include "design/rocketdesign.h"
 
 #include <QByteArray>
@@ -8,6 +11,12 @@
 #include <string_view>
 
 namespace altivane {
+
+// The published figures of a run as members of a JSON object, each as the launch display writes it.
+JsonLine ResultMembers(const SimulationResult &result);
+
+// Adds the failure of a run: "error" ("method" or "input") and the program's message.
+JsonLine &AddRunFailure(JsonLine &line, Failure failure);
 
 struct FileReport {
     bool Ok = false;

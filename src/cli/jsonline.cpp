@@ -49,6 +49,11 @@ JsonLine &JsonLine::Integer(std::string_view key, std::int64_t value)
     return Member(key, QByteArray::number(value));
 }
 
+JsonLine &JsonLine::Null(std::string_view key)
+{
+    return Member(key, "null");
+}
+
 JsonLine &JsonLine::Object(std::string_view key, const JsonLine &object)
 {
     return Member(key, object.Text());

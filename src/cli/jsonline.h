@@ -17,6 +17,7 @@ public:
     JsonLine &String(std::string_view key, const QString &value);
     JsonLine &Bool(std::string_view key, bool value);
     JsonLine &Integer(std::string_view key, std::int64_t value);
+    JsonLine &Null(std::string_view key);
     JsonLine &Object(std::string_view key, const JsonLine &object);
 
     // The figure as the launch display writes it (DisplayNumber).

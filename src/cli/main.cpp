@@ -1,10 +1,14 @@
 // altivane-cli: the program's computations without a window.
 //   altivane-cli analyse [--details] FILE...
+//   altivane-cli motors FILE...
 //   altivane-cli estimate [--engine TEXT] --mass TEXT
 //   altivane-cli measure --distance TEXT --height TEXT --angle TEXT
 // One JSON line per file or calculation on standard output. Exit status 0 when everything was
-// computed, 1 when any file or calculation failed, 2 for a usage error.
+// computed, 1 when any file or calculation failed, 2 for a usage error. motors writes one line
+// per catalogue motor for each file (the motor guide); a motor the analysis rejects is an answer,
+// not a failure, so its status is 1 only for a file that cannot be read or flies on no motor.
 #include "cli/analysefile.h"
+#include "cli/motorsfile.h"
 #include "cli/toolcommands.h"
 
 #include <QCommandLineParser>
@@ -32,6 +36,15 @@ int Print(const altivane::FileReport &report)
     return report.Ok ? AllComputed : SomeFailed;
 }
 
+int Print(const altivane::MotorsReport &report)
+{
+    for (const QByteArray &line : report.Lines) {
+        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+        std::fputc('\n', stdout);
+    }
+    return report.Ok ? AllComputed : SomeFailed;
+}
+
 QCommandLineOption ValueOption(const char *name, const char *description)
 {
     return QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(description), QStringLiteral("TEXT"));
@@ -47,6 +60,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "analyse: 設計ファイルを開いてシミュレーションを実行し、ファイルごとに結果を 1 行の JSON で出力します。\n"
+        "motors FILE...: エンジン選択ガイド。設計をカタログの全エンジンで解析し、エンジンごとに 1 行の JSON で出力します。\n"
         "estimate [--engine TEXT] --mass TEXT: 到達高度の概算を 1 行の JSON で出力します。\n"
         "measure --distance TEXT --height TEXT --angle TEXT: 到達高度の測定を 1 行の JSON で出力します。"));
     // Our own help option: Qt's also brings --help-all, which only process() would answer.
@@ -96,6 +110,15 @@ int main(int argc, char *argv[])
         const bool details = parser.isSet(detailsOption);
         for (qsizetype i = 1; i < arguments.size(); ++i) {
             if (Print(altivane::AnalyseFile(arguments[i], details)) != AllComputed)
+                status = SomeFailed;
+        }
+    } else if (command == QStringLiteral("motors")) {
+        if (!onlyOwnOptions({}))
+            return Usage(parser, QStringLiteral("motors には使えないオプションです。"));
+        if (arguments.size() < 2)
+            return Usage(parser, QStringLiteral("設計ファイルが指定されていません。"));
+        for (qsizetype i = 1; i < arguments.size(); ++i) {
+            if (Print(altivane::MotorGuideOfFile(arguments[i])) != AllComputed)
                 status = SomeFailed;
         }
     } else if (command == QStringLiteral("estimate")) {

@@ -94,6 +94,11 @@ private slots:
     void helpIsNotAnError();
     void toolCalculations_data();
     void toolCalculations();
+    void motorsGivesOneLinePerCatalogueRow();
+    void motorsReportsEachRowsFailure_data();
+    void motorsReportsEachRowsFailure();
+    void motorsRowsEqualAnalyseOnTheSameDesignWithThatMotor_data();
+    void motorsRowsEqualAnalyseOnTheSameDesignWithThatMotor();
 
 private:
     QTemporaryDir m_dir;
@@ -237,6 +242,8 @@ void CliTest::usageErrors_data()
     QTest::newRow("measure-without-angle") << QStringList{u"measure"_s, u"--distance=100"_s, u"--height=1.5"_s};
     QTest::newRow("measure-with-mass")
         << QStringList{u"measure"_s, u"--distance=100"_s, u"--height=1.5"_s, u"--angle=45"_s, u"--mass=5"_s};
+    QTest::newRow("motors-without-file") << QStringList{u"motors"_s};
+    QTest::newRow("motors-has-no-details") << QStringList{u"motors"_s, u"--details"_s, Reference};
 }
 
 void CliTest::usageErrors()
@@ -254,6 +261,110 @@ void CliTest::helpIsNotAnError()
     QCOMPARE(run.exitCode, 0);
     QVERIFY(!run.lines.isEmpty());
     QVERIFY(run.lines.front().contains("analyse FILE..."));
+}
+
+void CliTest::motorsGivesOneLinePerCatalogueRow()
+{
+    const CliRun run = RunCli({u"motors"_s, Reference});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), 20);
+    QCOMPARE(Parsed(run.lines.front())[u"engine"_s].toString(), u"1/2A3-2"_s);
+    QCOMPARE(Parsed(run.lines[6])[u"engine"_s].toString(), u"A8-5"_s); // not in the lists, still a row
+    QCOMPARE(Parsed(run.lines.back())[u"engine"_s].toString(), u"D12-7"_s);
+
+    // C6-5: apogee 6.13779 s after burnout, 5 − 6.13779 = −1.13779 s, so the charge fires early.
+    const QByteArray &c65 = run.lines[15];
+    QVERIFY2(c65.startsWith(R"({"file":")" + Reference.toUtf8() + R"(","engine":"C6-5","ok":true,"result":{)"),
+             c65.constData());
+    QVERIFY2(c65.contains(R"("Altitude":366,"BurnoutSpeed":119.5,)"), c65.constData());
+    QVERIFY2(c65.endsWith(R"(},"apogeeTime":"6.1","ejectionMargin":"-1.1","ejection":"early"})"), c65.constData());
+    QCOMPARE(Parsed(run.lines[16])[u"ejection"_s].toString(), u"ok"_s);   // C6-7: 7 − 6.1 = 0.9
+    QCOMPARE(Parsed(run.lines[9])[u"ejection"_s].toString(), u"late"_s);  // B4-6: 6 − 4.9 = 1.1
+}
+
+void CliTest::motorsReportsEachRowsFailure_data()
+{
+    QTest::addColumn<QByteArray>("design");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("failingEngine");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("flyingEngine"); // empty when no motor flies
+
+    // 400 g: A3-4 gives 0.30 kgf against about 0.41 kg, D12-5 1.20 kgf against about 0.43 kg.
+    QTest::newRow("too-heavy-for-the-small-motors")
+        << ReferenceWith({{18, "400"}}) << 0 << u"A3-4"_s << u"input"_s << u"D12-5"_s;
+    QTest::newRow("no-method-fails-every-row")
+        << ReferenceWith({{40, "0"}, {41, "0"}}) << 1 << u"C6-5"_s << u"method"_s << QString();
+}
+
+void CliTest::motorsReportsEachRowsFailure()
+{
+    QFETCH(QByteArray, design);
+    QFETCH(int, exitCode);
+    QFETCH(QString, failingEngine);
+    QFETCH(QString, error);
+    QFETCH(QString, flyingEngine);
+
+    QFile file(m_dir.filePath(u"motors-%1.avn"_s.arg(QString::fromLatin1(QTest::currentDataTag()))));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(design) == design.size());
+    file.close();
+    const CliRun run = RunCli({u"motors"_s, file.fileName()});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.lines.size(), 20);
+    bool anyFlies = false;
+    for (const QByteArray &line : run.lines) {
+        const QJsonObject object = Parsed(line);
+        anyFlies = anyFlies || object[u"ok"_s].toBool();
+        if (object[u"engine"_s].toString() == failingEngine) {
+            QCOMPARE(object[u"ok"_s].toBool(true), false);
+            QCOMPARE(object[u"error"_s].toString(), error);
+            QVERIFY(!object[u"message"_s].toString().isEmpty());
+            QVERIFY(!object.contains(u"result"_s) && !object.contains(u"ejection"_s));
+        }
+        if (object[u"engine"_s].toString() == flyingEngine)
+            QVERIFY2(object[u"ok"_s].toBool(), line.constData());
+    }
+    QCOMPARE(anyFlies, !flyingEngine.isEmpty());
+}
+
+void CliTest::motorsRowsEqualAnalyseOnTheSameDesignWithThatMotor_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("reference") << Reference;
+    QTest::newRow("example") << DataDir + u"/example.avn"_s;
+}
+
+// The guide's figures for a motor are those of analysing the same design file with that
+// designation in its engine item (item 39), byte for byte.
+void CliTest::motorsRowsEqualAnalyseOnTheSameDesignWithThatMotor()
+{
+    QFETCH(QString, path);
+    const CliRun guide = RunCli({u"motors"_s, path});
+    QCOMPARE(guide.lines.size(), 20);
+
+    QFile source(path);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QList<QByteArray> items = source.readAll().trimmed().split(',');
+    QStringList copies{u"analyse"_s};
+    for (const QByteArray &line : guide.lines) {
+        const QString engine = Parsed(line)[u"engine"_s].toString();
+        QList<QByteArray> changed = items;
+        changed[38] = '"' + engine.toLatin1() + '"';
+        QFile copy(m_dir.filePath(u"%1-%2.avn"_s.arg(QTest::currentDataTag(), QString(engine).replace(u'/', u'_'))));
+        const QByteArray bytes = changed.join(',') + "\r\n";
+        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size());
+        copies.append(copy.fileName());
+    }
+    const CliRun analysed = RunCli(copies);
+    QCOMPARE(analysed.lines.size(), 20);
+
+    const auto afterFile = [](const QByteArray &line) { return line.mid(line.indexOf("\"ok\":")); };
+    for (qsizetype i = 0; i < guide.lines.size(); ++i) {
+        const QByteArray expected = afterFile(analysed.lines[i]);
+        const QByteArray actual = afterFile(guide.lines[i]);
+        QVERIFY2(actual.startsWith(expected.chopped(1)), // analyse's object ends where the guide adds its timing
+                 qPrintable(u"%1\n%2"_s.arg(QString::fromUtf8(actual), QString::fromUtf8(expected))));
+    }
 }
 
 // The two altitude tools: the option values are the texts a user would type into the window.

@@ -1,0 +1,197 @@
+#include "tools/motorguide.h"
+
+#include "analysis/advice.h"
+#include "design/numbers.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace altivane {
+
+namespace {
+
+// The coast's own constants, exact here: half the air density [kg/m³] and gravity [m/s²].
+constexpr double HalfRho = 0.6;
+constexpr double Gravity = 9.8;
+
+constexpr double OkWithin = 1.0; // [s] either side of the top
+
+// A one-decimal figure as the other figures are rounded: stored in single precision, rounded
+// halves away from zero and stored again. A rounded −0 reads as 0.
+std::optional<float> Shown(double value)
+{
+    const Result<float> stored = StoreSingle(value);
+    if (!stored)
+        return std::nullopt;
+    const Result<float> rounded = StoreSingle(RoundOneDecimal(stored.value()));
+    if (!rounded)
+        return std::nullopt;
+    return rounded.value() + 0.0f;
+}
+
+FlightVerdict VerdictOf(const std::optional<AnalysisRun> &run, std::optional<RunStop> stop)
+{
+    if (!run)
+        return stop == RunStop::ThrustBelowWeight ? FlightVerdict::ThrustBelowWeight : FlightVerdict::Rejected;
+    switch (StabilityBandOf(run->Details.StabilityRatio)) {
+    case StabilityBand::Negative:
+        return FlightVerdict::Unstable;
+    case StabilityBand::Overlapping:
+        return FlightVerdict::Overlapping;
+    case StabilityBand::Ideal:
+        return FlightVerdict::Ideal;
+    case StabilityBand::NoseHeavy:
+        break;
+    }
+    return FlightVerdict::NoseHeavy;
+}
+
+} // namespace
+
+std::optional<double> ApogeeTime(float coastP, float burnoutSpeed)
+{
+    const double pb = coastP;
+    const double v = burnoutSpeed;
+    if (!(pb > 0) || !(v >= 0) || !std::isfinite(pb) || !std::isfinite(v))
+        return std::nullopt;
+    return std::sqrt(pb / (HalfRho * Gravity)) * std::atan(v * std::sqrt(HalfRho / (Gravity * pb)));
+}
+
+std::optional<EjectionTiming> EjectionAt(double apogeeTime, int delayTime)
+{
+    EjectionTiming timing;
+    timing.ApogeeTime = apogeeTime;
+    timing.Margin = delayTime - apogeeTime;
+    const std::optional<float> apogeeShown = Shown(timing.ApogeeTime);
+    const std::optional<float> marginShown = Shown(timing.Margin);
+    if (!apogeeShown || !marginShown)
+        return std::nullopt;
+    timing.ApogeeTimeShown = *apogeeShown;
+    timing.MarginShown = *marginShown;
+    // The shown margin is a float near a tenth: compare it as the tenths it stands for.
+    const long tenths = std::lround(double(timing.MarginShown) * 10);
+    const long within = std::lround(OkWithin * 10);
+    timing.Verdict = tenths < -within ? EjectionVerdict::Early
+                     : tenths > within ? EjectionVerdict::Late
+                                       : EjectionVerdict::Ok;
+    return timing;
+}
+
+std::vector<MotorGuideRow> MotorGuide(const RocketDesign &design)
+{
+    // The catalogue is constant, so its figure texts are made once.
+    static const std::vector<EngineFigureTexts> figures = [] {
+        std::vector<EngineFigureTexts> texts;
+        for (const EngineSpec &engine : EngineCatalogue::Rows())
+            texts.push_back(EngineFigureTextsFor(engine.Designation).value());
+        return texts;
+    }();
+
+    // Each run is the design as it would be with that designation typed and confirmed, so the
+    // published result names the motor it used.
+    RocketDesign withMotor = design;
+    std::vector<MotorGuideRow> rows;
+    rows.reserve(figures.size());
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const EngineSpec &engine = EngineCatalogue::Rows()[i];
+        MotorGuideRow row;
+        row.Engine = engine;
+        row.Figures = figures[i];
+        // The analysis reads I and tb as single-precision numbers from their texts.
+        row.AverageThrust = Shown(double(float(engine.TotalImpulse)) / double(float(engine.ThrustDuration))).value_or(0);
+        withMotor.EngineType = engine.Designation;
+        Result<AnalysisRun, RunStop> run = RunAnalysisExplained(withMotor, row.Figures);
+        if (run) {
+            row.Run = std::move(run).value();
+            if (const auto apogeeTime = ApogeeTime(row.Run->Details.CoastP, row.Run->Details.BurnoutSpeed))
+                row.Timing = EjectionAt(*apogeeTime, engine.DelayTime);
+        } else {
+            row.Stop = run.error();
+        }
+        row.Flight = VerdictOf(row.Run, row.Stop);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string_view EjectionText(EjectionVerdict verdict)
+{
+    switch (verdict) {
+    case EjectionVerdict::Early:
+        return "早い (上昇中に放出)";
+    case EjectionVerdict::Ok:
+        return "適正";
+    case EjectionVerdict::Late:
+        break;
+    }
+    return "遅い (降下中に放出)";
+}
+
+std::string_view RunStopText(RunStop stop)
+{
+    switch (stop) {
+    case RunStop::MethodNotChosen:
+        return "方法が未選択";
+    case RunStop::FieldRejected:
+        return "数値として読めない入力";
+    case RunStop::Mass:
+        return "質量・重心が計算不能";
+    case RunStop::Shape:
+        return "圧力中心・全長が計算不能";
+    case RunStop::Drag:
+        return "抗力係数が計算不能";
+    case RunStop::ThrustBelowWeight:
+        return "推力不足";
+    case RunStop::Flight:
+        return "飛行が計算不能";
+    case RunStop::Display:
+        break;
+    }
+    return "表示値が計算不能";
+}
+
+std::string_view FlightText(const MotorGuideRow &row)
+{
+    switch (row.Flight) {
+    case FlightVerdict::ThrustBelowWeight:
+        return "推力不足";
+    case FlightVerdict::Rejected:
+        return RunStopText(row.Stop.value_or(RunStop::Flight));
+    case FlightVerdict::Unstable:
+        return "不安定";
+    case FlightVerdict::Overlapping:
+        return "安定性不足";
+    case FlightVerdict::Ideal:
+        return "良好";
+    case FlightVerdict::NoseHeavy:
+        break;
+    }
+    return "安定過大";
+}
+
+std::string GuideFigure(float shown)
+{
+    const long tenths = std::lround(double(shown) * 10);
+    const long magnitude = std::labs(tenths);
+    std::string text = tenths < 0 ? "-" : "";
+    text += std::to_string(magnitude / 10) + '.' + std::to_string(magnitude % 10);
+    return text;
+}
+
+RowStanding StandingOf(const MotorGuideRow &row)
+{
+    switch (row.Flight) {
+    case FlightVerdict::ThrustBelowWeight:
+    case FlightVerdict::Rejected:
+    case FlightVerdict::Unstable:
+        return RowStanding::Bad;
+    case FlightVerdict::Overlapping:
+    case FlightVerdict::NoseHeavy:
+        return RowStanding::Caution;
+    case FlightVerdict::Ideal:
+        break;
+    }
+    return row.Timing && row.Timing->Verdict == EjectionVerdict::Ok ? RowStanding::Good : RowStanding::Caution;
+}
+
+} // namespace altivane
