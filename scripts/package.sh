@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package of Altivane (altivane_<version>-1_<arch>.deb) and prints its path.
-#   bash scripts/package.sh                      Release build in build-package/, the .deb beside it
+#   bash scripts/package.sh                      build in build-package/, the .deb beside it
 #   bash scripts/package.sh --build-dir DIR      package an already built folder instead
 #   ... --output DIR                             where the .deb goes (default: the build folder)
 set -euo pipefail
@@ -20,7 +20,8 @@ done
 if [[ -z "$build" ]]; then
     bash scripts/install-deps.sh package
     build=build-package
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DALTIVANE_TESTS=OFF -DALTIVANE_BENCHMARKS=OFF >/dev/null
+    # The build type the tests run on; cpack strips the debugging information from the packaged programs.
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALTIVANE_TESTS=OFF -DALTIVANE_BENCHMARKS=OFF >/dev/null
     cmake --build "$build" -j"$(nproc)"
 fi
 [[ -f "$build/CPackConfig.cmake" ]] || { echo "$build is not a configured Altivane build folder" >&2; exit 1; }

@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("2.2"));
     // The desktop entry's ID, so that a desktop shows the running windows under its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("altivane"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/altivane.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/altivane-icon.svg")));
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 2 && arguments.at(1) == QStringLiteral("--data-files"))
         return PrintDataFiles();
