@@ -246,6 +246,8 @@ void Main::Connect()
     connect(開く, &QAction::triggered, this, &Main::開く_Click);
     connect(保存, &QAction::triggered, this, &Main::保存_Click);
     connect(終了, &QAction::triggered, this, &Main::終了_Click);
+    connect(到達高度の概算, &QAction::triggered, this, &Main::到達高度の概算_Click);
+    connect(到達高度の測定, &QAction::triggered, this, &Main::到達高度の測定_Click);
 
     // Design changes, connected after the handlers so that a click reports the state its handler
     // leaves (ticking one method box clears the other; a tip button clears the other two).

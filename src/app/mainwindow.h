@@ -21,7 +21,9 @@ namespace altivane {
 class DesignFileDialog;
 class EngineChoice;
 class FileAssociation;
+class Measurement;
 class PictureButton;
+class RoughEstimate;
 class Simulator;
 
 // Today's date as the date field shows it: the date alone, in the user's short date form.
@@ -72,6 +74,8 @@ private:
     void 開く_Click();
     void 保存_Click();
     void 終了_Click();
+    void 到達高度の概算_Click();
+    void 到達高度の測定_Click();
     void ApplyDesign(const RocketDesign &design);
 
     // Gathers the changes of one user action into one DesignChanged, emitted when the outermost
@@ -99,6 +103,8 @@ private:
     std::array<PictureButton *, 3> Option1{};
     std::map<DesignField, QWidget *> m_fieldControls;
     QPointer<Simulator> m_simulator; // the launch display destroys itself when closed
+    QPointer<RoughEstimate> m_roughEstimate; // the tool windows too
+    QPointer<Measurement> m_measurement;
 
     // What outlives the launch display: the last published result and the sequence's state.
     SimulationResult m_published;

@@ -1,0 +1,154 @@
+#include "windows/roughestimate.h"
+
+#include "design/enginecatalogue.h"
+#include "scaling/displayscaling.h"
+#include "tools/roughestimate.h"
+#include "widgets/errormessage.h"
+#include "widgets/picturewidgets.h"
+#include "widgets/placement.h"
+#include "widgets/textwidgets.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include <string>
+
+namespace altivane {
+
+namespace {
+
+// The design client area, 4200 x 4410 twips: the lowest part of the 400-pixel picture stays hidden.
+constexpr QSize ClientSize(350, 368);
+constexpr qreal LabelPoints = 10.5; // at creation; the display-scaling table sets 12 on other displays
+
+// What each label shows, as the background picture captions it.
+constexpr std::array<const char *, 9> LabelCaptions = {
+    "火薬重量 [g]", "推進薬量 [g]", "ﾄｰﾀﾙｲﾝﾊﾟﾙｽ [N·sec]", "ｽﾗｽﾄﾃﾞｨﾚｰｼｮﾝ [sec]", "ﾀｲﾑﾃﾞｨﾚｲ [sec]",
+    "平均質量 [g]", "燃焼終了速度 [m/sec]", "慣性上昇時間 [sec]", "到達高度 [m]",
+};
+constexpr std::size_t FirstResult = 5; // Label6
+
+} // namespace
+
+RoughEstimate::RoughEstimate(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("AVN-「到達高度の概算」"));
+    setFixedSize(ClientSize);
+    BuildControls();
+    Form_Load();
+    Combo1->installEventFilter(this);
+    connect(Command1, &QAbstractButton::clicked, this, &RoughEstimate::Command1_Click);
+    connect(Command2, &QAbstractButton::clicked, this, &RoughEstimate::Command2_Click);
+    connect(Command3, &QAbstractButton::clicked, this, &RoughEstimate::Command3_Click);
+}
+
+void RoughEstimate::BuildControls()
+{
+    auto *background = new PictureWidget(QStringLiteral("roughestimate_background"), this);
+    background->setGeometry(0, 0, 350, 400);
+
+    Combo1 = new QComboBox(this);
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setCompleter(nullptr);
+    Combo1->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    for (std::string_view item : EngineCatalogue::ListItems())
+        Combo1->addItem(QString::fromLatin1(item.data(), qsizetype(item.size())));
+    Combo1->setCurrentIndex(-1);
+    Combo1->clearEditText();
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setAccessibleName(QStringLiteral("使用エンジン"));
+
+    const auto button = [this](const char *name, const char *picture, const char *caption) {
+        auto *button = new PictureButton(QString::fromLatin1(picture), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAccessibleName(QString::fromUtf8(caption));
+        return button;
+    };
+    Command1 = button("Command1", "button_confirm", "決定");
+
+    Text1 = new NumericTextBox(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("本体重量 [g]（エンジンは除く）"));
+    Command2 = button("Command2", "button_calculate", "計算");
+    Command3 = button("Command3", "button_close", "閉じる");
+
+    for (std::size_t i = 0; i < Label.size(); ++i) {
+        auto *label = new FittedLabel(QStringLiteral("0"), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setAccessibleDescription(QString::fromUtf8(LabelCaptions[i]));
+        label->setFont(ProgramFont(LabelPoints));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        Label[i] = label;
+    }
+
+    setTabOrder(Combo1, Command1);
+    setTabOrder(Command1, Text1);
+    setTabOrder(Text1, Command2);
+    setTabOrder(Command2, Command3);
+    Combo1->setFocus();
+}
+
+void RoughEstimate::Form_Load()
+{
+    PlaceControls(this, RoughEstimateGeometry(), ScreenTwipsPerPixel(screen()));
+}
+
+bool RoughEstimate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Combo1 && event->type() == QEvent::FocusOut) {
+        // Opening or closing the list, or switching to another window, is not leaving the drop-down.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const QWidget *now = QApplication::focusWidget();
+        const bool stillInside = now && (now == Combo1 || Combo1->isAncestorOf(now)
+                                         || now->window() == Combo1->view()->window());
+        if (!stillInside && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            Combo1_LostFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RoughEstimate::Combo1_LostFocus()
+{
+    Command1->click();
+}
+
+void RoughEstimate::Command1_Click()
+{
+    const auto row = EngineCatalogue::Find(Combo1->currentText().toStdString());
+    if (!row)
+        return;
+    const double figures[5] = {row->EngineMass, row->PropellantMass, row->TotalImpulse, row->ThrustDuration,
+                               static_cast<double>(row->DelayTime)};
+    for (std::size_t i = 0; i < 5; ++i)
+        Label[i]->setText(QString::fromStdString(FormatEngineValue(figures[i])));
+}
+
+void RoughEstimate::Command2_Click()
+{
+    // The motor used is the one last confirmed: its figures are read back from the labels.
+    const auto label = [this](std::size_t i) { return Label[i]->text().toStdString(); };
+    const std::string engineMass = label(0), propellantMass = label(1), totalImpulse = label(2),
+                      thrustDuration = label(3), baseMass = Text1->text().toStdString();
+    const auto outcome = ComputeRoughEstimate(
+        RoughEstimateTexts{engineMass, propellantMass, totalImpulse, thrustDuration, baseMass});
+
+    // The results label by label, up to the step that failed.
+    const std::vector<std::int32_t> written = outcome ? Figures(outcome.value()) : outcome.error().Obtained;
+    for (std::size_t i = 0; i < written.size(); ++i)
+        Label[FirstResult + i]->setText(QString::number(written[i]));
+    if (!outcome)
+        ShowInputError(this);
+}
+
+void RoughEstimate::Command3_Click()
+{
+    hide();
+}
+
+} // namespace altivane
