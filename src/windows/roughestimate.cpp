@@ -1,17 +1,13 @@
 #include "windows/roughestimate.h"
 
-#include "design/enginecatalogue.h"
 #include "scaling/displayscaling.h"
 #include "tools/roughestimate.h"
+#include "widgets/enginechoice.h"
 #include "widgets/errormessage.h"
 #include "widgets/picturewidgets.h"
 #include "widgets/placement.h"
 #include "widgets/textwidgets.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QComboBox>
-#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <string>
@@ -40,8 +36,6 @@ RoughEstimate::RoughEstimate(QWidget *parent) : QWidget(parent, Qt::Window)
     setFixedSize(ClientSize);
     BuildControls();
     Form_Load();
-    Combo1->installEventFilter(this);
-    connect(Command1, &QAbstractButton::clicked, this, &RoughEstimate::Command1_Click);
     connect(Command2, &QAbstractButton::clicked, this, &RoughEstimate::Command2_Click);
     connect(Command3, &QAbstractButton::clicked, this, &RoughEstimate::Command3_Click);
 }
@@ -51,15 +45,7 @@ void RoughEstimate::BuildControls()
     auto *background = new PictureWidget(QStringLiteral("roughestimate_background"), this);
     background->setGeometry(0, 0, 350, 400);
 
-    Combo1 = new QComboBox(this);
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setCompleter(nullptr);
-    Combo1->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
-    for (std::string_view item : EngineCatalogue::ListItems())
-        Combo1->addItem(QString::fromLatin1(item.data(), qsizetype(item.size())));
-    Combo1->setCurrentIndex(-1);
-    Combo1->clearEditText();
+    Combo1 = new EngineChoice(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setAccessibleName(QStringLiteral("使用エンジン"));
 
@@ -86,6 +72,7 @@ void RoughEstimate::BuildControls()
         label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
         Label[i] = label;
     }
+    Combo1->ConfirmWith(Command1, {Label[0], Label[1], Label[2], Label[3], Label[4]});
 
     setTabOrder(Combo1, Command1);
     setTabOrder(Command1, Text1);
@@ -99,44 +86,13 @@ void RoughEstimate::Form_Load()
     PlaceControls(this, RoughEstimateGeometry(), ScreenTwipsPerPixel(screen()));
 }
 
-bool RoughEstimate::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Combo1 && event->type() == QEvent::FocusOut) {
-        // Opening or closing the list, or switching to another window, is not leaving the drop-down.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const QWidget *now = QApplication::focusWidget();
-        const bool stillInside = now && (now == Combo1 || Combo1->isAncestorOf(now)
-                                         || now->window() == Combo1->view()->window());
-        if (!stillInside && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            Combo1_LostFocus();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void RoughEstimate::Combo1_LostFocus()
-{
-    Command1->click();
-}
-
-void RoughEstimate::Command1_Click()
-{
-    const auto row = EngineCatalogue::Find(Combo1->currentText().toStdString());
-    if (!row)
-        return;
-    const double figures[5] = {row->EngineMass, row->PropellantMass, row->TotalImpulse, row->ThrustDuration,
-                               static_cast<double>(row->DelayTime)};
-    for (std::size_t i = 0; i < 5; ++i)
-        Label[i]->setText(QString::fromStdString(FormatEngineValue(figures[i])));
-}
-
 void RoughEstimate::Command2_Click()
 {
     // The motor used is the one last confirmed: its figures are read back from the labels.
-    const auto label = [this](std::size_t i) { return Label[i]->text().toStdString(); };
-    const std::string engineMass = label(0), propellantMass = label(1), totalImpulse = label(2),
-                      thrustDuration = label(3), baseMass = Text1->text().toStdString();
-    const auto outcome = ComputeRoughEstimate(
-        RoughEstimateTexts{engineMass, propellantMass, totalImpulse, thrustDuration, baseMass});
+    const EngineFigureTexts engine = Combo1->Figures();
+    const std::string baseMass = Text1->text().toStdString();
+    const auto outcome = ComputeRoughEstimate(RoughEstimateTexts{
+        engine.EngineMass, engine.PropellantMass, engine.TotalImpulse, engine.ThrustDuration, baseMass});
 
     // The results label by label, up to the step that failed.
     const std::vector<std::int32_t> written = outcome ? Figures(outcome.value()) : outcome.error().Obtained;

@@ -13,12 +13,12 @@
 
 #include <array>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 
 namespace altivane {
 
+class EngineChoice;
 class PictureButton;
 
 class RoughEstimate final : public QWidget
@@ -28,18 +28,14 @@ class RoughEstimate final : public QWidget
 public:
     explicit RoughEstimate(QWidget *parent = nullptr);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void BuildControls();
     void Form_Load();
-    void Combo1_LostFocus();
-    void Command1_Click(); // 決定: the engine lookup
     void Command2_Click(); // 計算: the estimate
     void Command3_Click(); // 閉じる
 
-    QComboBox *Combo1 = nullptr;
+    // The engine list; leaving it presses Command1 (決定), which writes Label1 .. Label5.
+    EngineChoice *Combo1 = nullptr;
     PictureButton *Command1 = nullptr;
     PictureButton *Command2 = nullptr;
     PictureButton *Command3 = nullptr;
