@@ -96,6 +96,14 @@ private slots:
         QVERIFY(Child<QLineEdit>(&window, "Text1")->text().isEmpty());
         QCOMPARE(Child<QLineEdit>(&window, "Text1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 
+        // On this display (not 120 pixels per inch) the controls keep their design pixels, where the
+        // picture draws their captions, and the labels take the fixed 12 points.
+        QCOMPARE(Child(&window, "Text1")->geometry(), QRect(140, 160, 41, 22));
+        QCOMPARE(Child(&window, "Label3")->geometry(), QRect(114, 82, 31, 21));
+        QCOMPARE(Child(&window, "Label9")->geometry(), QRect(141, 312, 51, 21));
+        QCOMPARE(Child(&window, "Command3")->geometry(), QRect(240, 330, 81, 21));
+        QCOMPARE(Child(&window, "Label9")->font().pointSizeF(), 12.0);
+
         // The main window's engine list, item for item, with nothing chosen.
         const auto *combo = Child<QComboBox>(&window, "Combo1");
         QVERIFY(combo->currentText().isEmpty());
@@ -195,6 +203,9 @@ private slots:
         }
         QVERIFY(Child<QLabel>(&window, "Label1")->text().isEmpty());
         QCOMPARE(Child(&window, "Picture1")->geometry(), QRect(10, 11, 291, 301));
+        QCOMPARE(Child(&window, "Text3")->geometry(), QRect(394, 91, 37, 19));
+        QCOMPARE(Child(&window, "Label1")->geometry(), QRect(331, 190, 100, 21));
+        QCOMPARE(Child(&window, "Label1")->font().pointSizeF(), 12.0);
     }
 
     void measurementShowsTheAltitude_data()
