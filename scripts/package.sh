@@ -20,8 +20,11 @@ done
 if [[ -z "$build" ]]; then
     bash scripts/install-deps.sh package
     build=build-package
-    # The build type the tests run on; cpack strips the debugging information from the packaged programs.
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALTIVANE_TESTS=OFF -DALTIVANE_BENCHMARKS=OFF >/dev/null
+    # The build type the tests run on, with Debian's hardening flags (stack protector, fortified
+    # functions, read-only relocations bound at start); cpack strips the debugging information.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALTIVANE_TESTS=OFF -DALTIVANE_BENCHMARKS=OFF >/dev/null
     cmake --build "$build" -j"$(nproc)"
 fi
 [[ -f "$build/CPackConfig.cmake" ]] || { echo "$build is not a configured Altivane build folder" >&2; exit 1; }

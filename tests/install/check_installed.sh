@@ -47,6 +47,9 @@ out=$(appstreamcli validate --no-net "$tree/share/metainfo/org.altivane.Altivane
     fail "appstreamcli validate: $out"
 grep -qE '^(E|W):' <<<"$out" && fail "appstreamcli validate: $out"
 echo "$out"
+# The same over the whole tree also finds the launchable desktop entry missing or misnamed.
+out=$(appstreamcli validate-tree --no-net "$root" 2>&1) || fail "appstreamcli validate-tree: $out"
+grep -qE '^ *(E|W):' <<<"$out" && fail "appstreamcli validate-tree: $out"
 
 echo "== altivane-cli from the tree"
 out=$("$tree/bin/altivane-cli" analyse "$source_dir/tests/data/reference.avn") || fail "altivane-cli analyse: $out"
