@@ -2,13 +2,13 @@
 #include "app/fileassociation.h"
 #include "app/filedialog.h"
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/translations.h"
 #include "io/datafolder.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -45,12 +45,17 @@ int main(int argc, char *argv[])
 
     altivane::FreedesktopFileAssociation association(altivane::FreedesktopFileAssociation::DefaultDataHome());
     altivane::QtDesignFileDialog dialog(nullptr);
-    altivane::Main window(association, dialog);
-    dialog.SetParent(&window);
-    window.show();
-
-    // Opened from the file manager: the one argument is the design file, opened once the window shows.
+    altivane::SystemHoldClock clock;
+    // The start-up picture shows first; the designer is made while it holds and shown when the hold
+    // ends (or at once on a click).
+    altivane::Startup startup(clock, [&association, &dialog] {
+        auto window = std::make_unique<altivane::Main>(association, dialog);
+        dialog.SetParent(window.get());
+        return window;
+    });
+    // Opened from the file manager: the one argument is the design file, opened once the main window shows.
     if (const auto path = altivane::DesignFileArgument(arguments))
-        QTimer::singleShot(0, &window, [&window, path = *path] { window.OpenDesignFile(path); });
+        startup.OpenOnceShown(*path);
+    startup.Start();
     return application.exec();
 }

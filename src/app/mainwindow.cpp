@@ -84,7 +84,7 @@ private:
 } // namespace
 
 Main::Main(FileAssociation &association, DesignFileDialog &dialog, QWidget *parent)
-    : QMainWindow(parent), m_dialog(dialog)
+    : QMainWindow(parent), m_dialog(dialog), m_help(DefaultHelpContents())
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Altivane Ver2.2"));
@@ -248,6 +248,8 @@ void Main::Connect()
     connect(終了, &QAction::triggered, this, &Main::終了_Click);
     connect(到達高度の概算, &QAction::triggered, this, &Main::到達高度の概算_Click);
     connect(到達高度の測定, &QAction::triggered, this, &Main::到達高度の測定_Click);
+    connect(目次, &QAction::triggered, this, &Main::目次_Click);
+    connect(バージョン情報, &QAction::triggered, this, &Main::バージョン情報_Click);
 
     // Design changes, connected after the handlers so that a click reports the state its handler
     // leaves (ticking one method box clears the other; a tip button clears the other two).
@@ -363,9 +365,21 @@ void Main::Simulate_Click()
     m_simulator->activateWindow();
 }
 
+// Every window of the program closes with the main window (closeEvent), shown or hidden, and
+// the event loop ends with the last one; nothing is asked or saved.
 void Main::終了_Click()
 {
     close();
+}
+
+void Main::目次_Click()
+{
+    ShowHelpContents(this, m_help);
+}
+
+void Main::バージョン情報_Click()
+{
+    emit AboutRequested();
 }
 
 } // namespace altivane

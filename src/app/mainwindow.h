@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/simulationresult.h"
+#include "app/help.h"
 #include "design/rocketdesign.h"
 #include "launch/launchsequence.h"
 
@@ -50,11 +51,15 @@ public:
     // Opens a design file as the 開く command does once its dialog has answered.
     void OpenDesignFile(const QString &path);
 
+    // Where 目次 finds the help index and how it opens it (a test records the page instead).
+    void SetHelpContents(HelpContents help) { m_help = std::move(help); }
+
 signals:
     void EngineConfirmed(); // after every run of the confirm action, whether or not a row was found
     // Once per change of what Design() or EngineFigures() returns: a keystroke in any field, a tip
     // shape, a method box, a confirmed motor; New and Open emit once for the whole design.
     void DesignChanged();
+    void AboutRequested();  // ﾊﾞｰｼﾞｮﾝ情報: whoever owns the about window shows it
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -76,6 +81,8 @@ private:
     void 終了_Click();
     void 到達高度の概算_Click();
     void 到達高度の測定_Click();
+    void 目次_Click();
+    void バージョン情報_Click();
     void ApplyDesign(const RocketDesign &design);
 
     // Gathers the changes of one user action into one DesignChanged, emitted when the outermost
@@ -113,6 +120,7 @@ private:
     QWidget *m_canvas = nullptr;
     DesignFileDialog &m_dialog;
     QString m_lastPath; // the dialog's last file name, shared by open and save
+    HelpContents m_help;
 
     QAction *新規 = nullptr;
     QAction *開く = nullptr;
