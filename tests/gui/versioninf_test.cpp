@@ -3,6 +3,8 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "windows/measurement.h"
+#include "windows/roughestimate.h"
 #include "fakes.h"
 #include "guitest.h"
 
@@ -189,11 +191,17 @@ private slots:
         program.startup.Start();
         program.clock.EndHold();
         QPointer<VersionINF> about = program.About(); // hidden after the hold
-        auto *tool = new QWidget(nullptr, Qt::Window); // a tool window closed with its 閉じる: hidden
-        tool->setAttribute(Qt::WA_DeleteOnClose);
-        QPointer<QWidget> hiddenTool = tool;
-        tool->show();
-        tool->hide();
+        // Both tool windows opened from the menu, then hidden as their 閉じる does.
+        for (const char *item : {"到達高度の概算", "到達高度の測定"})
+            program.MainWindow()->findChild<QAction *>(QString::fromUtf8(item))->trigger();
+        QList<QPointer<QWidget>> tools;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<RoughEstimate *>(window) || qobject_cast<Measurement *>(window)) {
+                tools << window;
+                window->hide();
+            }
+        }
+        QCOMPARE(tools.size(), 2);
 
         QTimer::singleShot(0, program.MainWindow(), [&program] {
             program.MainWindow()->findChild<QAction *>(QStringLiteral("終了"))->trigger();
@@ -207,7 +215,8 @@ private slots:
 
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!about);
-        QVERIFY(!hiddenTool);
+        for (const QPointer<QWidget> &tool : tools)
+            QVERIFY(!tool); // a closed tool window is destroyed
         for (QWidget *window : QApplication::topLevelWidgets())
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
