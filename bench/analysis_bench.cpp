@@ -1,6 +1,6 @@
 #include "analysis/analysis.h"
 
-#include "../tests/analysis/referencedesign.h"
+#include "fixtures/referencedesign.h"
 
 #include <benchmark/benchmark.h>
 

@@ -34,9 +34,8 @@ struct DragFigures {
     float BodyDiameterMetres = 0;   // d as the flight uses it [m]
 };
 
-// Skin-friction coefficient: laminar (1.328 / √Re) up to Re 500000, turbulent above. The turbulent
-// form also serves Re of 10 million and more, which no form covered before and which left the
-// body without friction drag.
+// Skin-friction coefficient: laminar (1.328 / √Re) up to Re 500000, turbulent above, with no
+// upper end: a Re of 10 million and more still gives the body its friction drag.
 Result<float> SkinFriction(std::int32_t reynoldsNumber);
 
 // Drag coefficient as the sum of body friction, a body term in Lb/d, two fin terms and the

@@ -37,11 +37,6 @@ constexpr qreal EngineFieldFontPoints = 7.5;
 
 const char *const TipPictures[3] = {"tip_conical", "tip_ogive", "tip_rounded"};
 
-bool IsComponentField(DesignField field)
-{
-    return int(field) >= int(DesignField::ComponentMass0) && int(field) < int(DesignField::FinCount);
-}
-
 QString FieldText(const QWidget *control)
 {
     if (const auto *box = qobject_cast<const QLineEdit *>(control))

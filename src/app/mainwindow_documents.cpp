@@ -73,13 +73,9 @@ void Main::ApplyDesign(const RocketDesign &design)
     }
     for (int i = 0; i < 3; ++i)
         Option1[std::size_t(i)]->setChecked(design.NoseShape == TipShape(i));
-    // Check1, then Check2, each through the rule that ticking one box clears the other.
+    // A design never has both ticked: reading a file already keeps only method 2 then.
     Check1->setChecked(design.Method1Ticked);
-    if (design.Method1Ticked)
-        Check2->setChecked(false);
     Check2->setChecked(design.Method2Ticked);
-    if (design.Method2Ticked)
-        Check1->setChecked(false);
 }
 
 } // namespace altivane

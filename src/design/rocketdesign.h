@@ -45,6 +45,12 @@ inline constexpr int DesignFieldCount = static_cast<int>(DesignField::EngineType
 constexpr DesignField ComponentMassField(int i) { return DesignField(int(DesignField::ComponentMass0) + i); }
 constexpr DesignField ComponentCgField(int i) { return DesignField(int(DesignField::ComponentCg0) + i); }
 
+// Whether the field is one of the method-2 component boxes (a mass or a centre of gravity).
+constexpr bool IsComponentField(DesignField field)
+{
+    return int(field) >= int(DesignField::ComponentMass0) && int(field) < int(ComponentCgField(ComponentCount));
+}
+
 // Everything the user enters about one rocket, each field as the text its control holds.
 struct RocketDesign {
     std::string RocketName;

@@ -26,6 +26,17 @@ inline constexpr std::int32_t SpriteStartTop = 4284; // [twips]
 inline constexpr int CountdownIntervalMs = 10;       // the design intervals of the two timers
 inline constexpr int RiseIntervalMs = 2;
 
+// The tick counts of the sequence were made for a system clock that ticks about every 55 ms: then
+// each countdown number stands about a second and the rise lasts about three.
+inline constexpr int SystemClockTickMs = 55;
+
+// The interval a timer is given for a design interval [ms]: rounded up to whole clock ticks, so
+// that 10 ms and 2 ms both give one tick per clock tick.
+constexpr int EffectiveInterval(int designIntervalMs)
+{
+    return (designIntervalMs + SystemClockTickMs - 1) / SystemClockTickMs * SystemClockTickMs;
+}
+
 // What the window has to change after one step of the sequence; what is not set stays as it is.
 struct LaunchView {
     std::optional<SkyPicture> Picture;

@@ -20,10 +20,6 @@ namespace altivane {
 
 namespace {
 
-// The tick counts of the sequence were made for a system clock that ticks about every 55 ms:
-// then each countdown number stands about a second and the rise lasts about three.
-constexpr int SystemClockTickMs = 55;
-
 constexpr QSize ClientSize(461, 429); // the background picture, in pixels
 constexpr QColor BackgroundColour(0x14, 0x28, 0x6a);
 constexpr qreal LabelPoints = 10.5;   // at creation; the display-scaling table sets others
@@ -95,11 +91,6 @@ Simulator::Simulator(LaunchState &state, const SimulationResult &published, QWid
     connect(Timer2, &QTimer::timeout, this, &Simulator::Timer2_Timer);
 }
 
-int Simulator::EffectiveInterval(int designIntervalMs)
-{
-    return (designIntervalMs + SystemClockTickMs - 1) / SystemClockTickMs * SystemClockTickMs;
-}
-
 void Simulator::BuildControls()
 {
     Image1 = new QLabel(this);
@@ -109,7 +100,7 @@ void Simulator::BuildControls()
 
     QPalette white = palette();
     white.setColor(QPalette::WindowText, Qt::white);
-    for (std::size_t i = 0; i < Label.size(); ++i) {
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
         auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setAccessibleDescription(QString::fromUtf8(LabelRoles[i].caption));
@@ -119,7 +110,7 @@ void Simulator::BuildControls()
         label->setWordWrap(advice);
         label->setAlignment(advice ? Qt::AlignLeft | Qt::AlignTop
                                    : (LabelRoles[i].number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        Label[i] = label;
+        m_labels[i] = label;
     }
 
     Timer1 = new QTimer(this);
@@ -211,26 +202,26 @@ void Simulator::Apply(const LaunchView &view)
 void Simulator::ShowResult()
 {
     const SimulationResult &r = m_published;
-    SetShown(Label[0], QString::fromStdString(r.EngineType));
-    SetShown(Label[1], Figure(r.TotalLength));
-    SetShown(Label[2], Figure(r.BodyDiameter));
-    SetShown(Label[3], Figure(r.AverageMass));
-    SetShown(Label[4], Figure(r.CgPosition));
-    SetShown(Label[5], Figure(r.CpPosition));
-    SetShown(Label[6], Figure(r.StabilityRatio));
-    SetShown(Label[9], QString::fromStdString(r.RocketName));
-    SetShown(Label[10], QString::fromStdString(r.DesignerName));
-    SetShown(Label[12], Figure(r.DragCoefficient));
-    SetShown(Label[7], {});
-    SetShown(Label[8], {});
-    SetShown(Label[11], {});
+    SetShown(Label(1), QString::fromStdString(r.EngineType));
+    SetShown(Label(2), Figure(r.TotalLength));
+    SetShown(Label(3), Figure(r.BodyDiameter));
+    SetShown(Label(4), Figure(r.AverageMass));
+    SetShown(Label(5), Figure(r.CgPosition));
+    SetShown(Label(6), Figure(r.CpPosition));
+    SetShown(Label(7), Figure(r.StabilityRatio));
+    SetShown(Label(10), QString::fromStdString(r.RocketName));
+    SetShown(Label(11), QString::fromStdString(r.DesignerName));
+    SetShown(Label(13), Figure(r.DragCoefficient));
+    SetShown(Label(8), {});
+    SetShown(Label(9), {});
+    SetShown(Label(12), {});
 }
 
 void Simulator::ShowFlightFigures()
 {
-    SetShown(Label[7], QString::number(m_published.Altitude));
-    SetShown(Label[8], Figure(m_published.BurnoutSpeed));
-    SetShown(Label[11], QString::fromStdString(m_published.Advice));
+    SetShown(Label(8), QString::number(m_published.Altitude));
+    SetShown(Label(9), Figure(m_published.BurnoutSpeed));
+    SetShown(Label(12), QString::fromStdString(m_published.Advice));
 }
 
 void Simulator::ShowSky(SkyPicture picture)

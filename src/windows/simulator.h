@@ -47,10 +47,6 @@ public:
     void Timer1_Timer(); // countdown
     void Timer2_Timer(); // rise
 
-    // The timers tick at the coarse system clock their tick counts were made for (~55 ms):
-    // a design interval of 10 ms or 2 ms gives one tick per clock tick.
-    static int EffectiveInterval(int designIntervalMs);
-
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -65,13 +61,14 @@ private:
     void MoveSprite(std::int32_t topTwips);
     void PlayLaunchSound();
     void RenderPictures();
+    QLabel *Label(int number) const { return m_labels[std::size_t(number - 1)]; } // Label1 is Label(1)
 
     LaunchState &m_state;
     const SimulationResult &m_published;
 
     QLabel *Image1 = nullptr; // the sky
     QLabel *Image2 = nullptr; // the rocket sprite
-    std::array<QLabel *, 13> Label{}; // Label1 .. Label13 at index 0 .. 12
+    std::array<QLabel *, 13> m_labels{}; // Label1 .. Label13; reach them through Label(number)
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     QSoundEffect *m_sound = nullptr;

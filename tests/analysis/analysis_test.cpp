@@ -3,7 +3,7 @@
 #include "design/enginecatalogue.h"
 #include "design/numbers.h"
 #include "printed.h"
-#include "referencedesign.h"
+#include "fixtures/referencedesign.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, PrintedFiguresTest, testing::Values(
                {{"BaseMass", &D::BaseMass, "0.04"},
                 {"AverageMass", &D::AverageMass, "0.05956"},   // 0.04 + 0.0258 - 0.01248 / 2
                 {"BurnoutMass", &D::BurnoutMass, "0.05332"},   // 0.04 + 0.0258 - 0.01248
-                {"InterferenceFactor", &D::InterferenceFactor, "1.19872"},
+                {"InterferenceFactor", &D::InterferenceFactor, "1.19872"}, // 1 + 1.24 / (1.24 + 5): three fins, d / 2 = 1.24 cm
                 {"FinNormalForce", &D::FinNormalForce, "23.4753"},
                 {"FinCpPosition", &D::FinCpPosition, "33.5"},
                 {"CpPosition", &D::CpPosition, "31.126"},

@@ -1,7 +1,7 @@
 #include "analysis/drag.h"
 
 #include "printed.h"
-#include "referencedesign.h"
+#include "fixtures/referencedesign.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, SkinFrictionTest, testing::Values(
     FrictionCase{"shortened_design_410762", 410762, 0.0020721, 0.5e-7},
     FrictionCase{"500000_is_still_laminar", 500000, Laminar(500000), 1e-10},
     FrictionCase{"500001_is_turbulent", 500001, Turbulent(500001), 1e-10},
-    // From ten million on, the turbulent form still applies (it used to leave the friction at 0).
+    // From ten million on, the turbulent form still applies: a long, fast body keeps its friction.
     FrictionCase{"ten_million_is_turbulent", 10000000, Turbulent(10000000), 1e-10},
     FrictionCase{"largest_reynolds_number", 2147483647, Turbulent(2147483647), 1e-10}),
     [](const auto &info) { return info.param.name; });

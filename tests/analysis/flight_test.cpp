@@ -2,7 +2,7 @@
 
 #include "analysis/mass.h"
 #include "printed.h"
-#include "referencedesign.h"
+#include "fixtures/referencedesign.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(Flight, ReferenceDesignReachesItsPrintedFigures)
     ASSERT_TRUE(flight);
     EXPECT_TRUE(ReadsAs(flight->Thrust, "0.600240"));     // 10 / 1.7 / 9.8 kgf
     EXPECT_TRUE(ReadsAs(flight->DragArea, "3.24923e-4")); // 3.14 × 0.0124² × 0.672989
-    EXPECT_TRUE(ReadsAs(flight->BoostP, "183.305"));
+    EXPECT_TRUE(ReadsAs(flight->BoostP, "183.305"));      // 0.05956 / 3.24923e-4: average mass / drag area
     EXPECT_TRUE(ReadsAs(flight->BoostQ, "9.07791"));
     EXPECT_TRUE(ReadsAs(flight->BoostX, "0.917417"));
     EXPECT_TRUE(ReadsAs(flight->BoostHeight, "113.99"));

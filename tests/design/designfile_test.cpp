@@ -1,6 +1,6 @@
 #include "design/designfile.h"
 
-#include "../fixtures/designs.h"
+#include "fixtures/designs.h"
 
 #include <gtest/gtest.h>
 

@@ -31,10 +31,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
 
     template <typename T>
-    T *Control(const QString &name) const
-    {
-        return m_window->findChild<T *>(name);
-    }
+    T *Control(const QString &name) const { return testing::Control<T>(m_window.get(), name); }
     QString EngineText(int i) const { return Control<QLabel>(QStringLiteral("Label%1").arg(i))->text(); }
     QString Path(const QString &name) const { return m_folder->filePath(name); }
 

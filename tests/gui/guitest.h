@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QString>
@@ -34,6 +35,28 @@ inline bool SaveShot(QWidget *window, const QString &name)
     picture.fill(Qt::transparent);
     window->render(&picture);
     return picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// A window's control by its layout name; a missing control ends the test run, naming it.
+template <typename T = QWidget>
+T *Control(const QObject *window, const QString &name)
+{
+    T *control = window->findChild<T *>(name);
+    if (!control)
+        qFatal("no control %s", qPrintable(name));
+    return control;
+}
+
+// What the launch display's sky says now: "3", "2", "1", "FIRE!!", or nothing.
+inline QString Sky(const QWidget *display)
+{
+    return Control<QLabel>(display, QStringLiteral("Image1"))->accessibleName();
+}
+
+// Whether one of a window's timers ("Timer1", "Timer2") is running.
+inline bool Running(const QWidget *window, const char *timer)
+{
+    return Control<QTimer>(window, QString::fromLatin1(timer))->isActive();
 }
 
 // What a modal message box showed before the test answered it.

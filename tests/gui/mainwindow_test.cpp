@@ -27,13 +27,7 @@ private:
     std::unique_ptr<Main> m_window;
 
     template <typename T>
-    T *Control(const char *name) const
-    {
-        T *control = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
+    T *Control(const char *name) const { return testing::Control<T>(m_window.get(), QString::fromLatin1(name)); }
     QString LabelText(int i) const { return Control<QLabel>(qPrintable(QStringLiteral("Label%1").arg(i)))->text(); }
     QStringList EngineTexts() const
     {

@@ -25,9 +25,9 @@ private:
     altivane::testing::ScriptedDialog m_dialog;
     std::unique_ptr<Main> m_window;
 
-    QComboBox *Engine() const { return m_window->findChild<QComboBox *>(QStringLiteral("Combo2")); }
-    QWidget *Control(const char *name) const { return m_window->findChild<QWidget *>(QString::fromLatin1(name)); }
-    QString Impulse() const { return m_window->findChild<QLabel *>(QStringLiteral("Label3"))->text(); }
+    QComboBox *Engine() const { return testing::Control<QComboBox>(m_window.get(), QStringLiteral("Combo2")); }
+    QWidget *Control(const char *name) const { return testing::Control(m_window.get(), QString::fromLatin1(name)); }
+    QString Impulse() const { return testing::Control<QLabel>(m_window.get(), QStringLiteral("Label3"))->text(); }
 
     void TypeDesignation(const QString &text)
     {

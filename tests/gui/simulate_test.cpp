@@ -30,8 +30,8 @@ private:
     {
         return Display()->findChild<QLabel *>(QString::fromLatin1(label))->text();
     }
-    QString Sky() const { return Display()->findChild<QLabel *>(QStringLiteral("Image1"))->accessibleName(); }
-    bool Running(const char *timer) const { return Display()->findChild<QTimer *>(QString::fromLatin1(timer))->isActive(); }
+    QString Sky() const { return testing::Sky(Display()); }
+    bool Running(const char *timer) const { return testing::Running(Display(), timer); }
 
     // Pressed from code: a synthetic mouse click would re-activate the main window after the display took over.
     void PressSimulate() { m_window->findChild<QAbstractButton *>(QStringLiteral("Simulate"))->click(); }

@@ -1,8 +1,8 @@
 #include "windows/simulator.h"
 #include "io/datafolder.h"
 
-#include "../analysis/referencedesign.h"
 #include "analysis/analysis.h"
+#include "fixtures/referencedesign.h"
 #include "widgets/placement.h"
 #include "guitest.h"
 
@@ -30,17 +30,11 @@ private:
     QWidget m_main; // stands in for the main window
 
     template <typename T = QLabel>
-    T *Control(const QString &name) const
-    {
-        T *control = m_window->findChild<T *>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
-    }
+    T *Control(const QString &name) const { return testing::Control<T>(m_window, name); }
     QString Shown(int label) const { return Control(QStringLiteral("Label%1").arg(label))->text(); }
-    QString Sky() const { return Control(QStringLiteral("Image1"))->accessibleName(); }
+    QString Sky() const { return testing::Sky(m_window); }
     int SpriteY() const { return Control(QStringLiteral("Image2"))->y(); }
-    bool Running(const char *timer) const { return Control<QTimer>(QString::fromLatin1(timer))->isActive(); }
+    bool Running(const char *timer) const { return testing::Running(m_window, timer); }
     int CountdownTicks() const { return (m_state.SequenceClock - 10) / 10; }
     int RiseTicks() const { return (m_state.SequenceClock - 600) / 10; }
 

@@ -1,6 +1,6 @@
 #include "io/designfileio.h"
 
-#include "../fixtures/designs.h"
+#include "fixtures/designs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "tools/designdrawing.h"
 
 #include "analysis/analysis.h"
-#include "../fixtures/designs.h"
+#include "fixtures/designs.h"
 
 #include <gtest/gtest.h>
 
