@@ -224,6 +224,8 @@ void Main::BuildMenus()
                              QKeySequence(Qt::CTRL | Qt::Key_E));
     到達高度の測定 = addItem(tools, QStringLiteral("到達高度の測定"), QStringLiteral("到達高度の測定"),
                              QKeySequence(Qt::CTRL | Qt::Key_M));
+    エンジン選択ガイド = addItem(tools, QStringLiteral("エンジン選択ガイド"), QStringLiteral("エンジン選択ガイド"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_G));
     QMenu *help = addMenu(QStringLiteral("ヘルプ"), QStringLiteral("ヘルプ(&H)"));
     目次 = addItem(help, QStringLiteral("目次"), QStringLiteral("目次"), QKeySequence(Qt::Key_F1));
     バージョン情報 = addItem(help, QStringLiteral("バージョン情報"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), QKeySequence());
@@ -245,6 +247,7 @@ void Main::Connect()
     connect(到達高度の測定, &QAction::triggered, this, &Main::到達高度の測定_Click);
     connect(目次, &QAction::triggered, this, &Main::目次_Click);
     connect(バージョン情報, &QAction::triggered, this, &Main::バージョン情報_Click);
+    connect(エンジン選択ガイド, &QAction::triggered, this, &Main::エンジン選択ガイド_Click);
 
     // Design changes, connected after the handlers so that a click reports the state its handler
     // leaves (ticking one method box clears the other; a tip button clears the other two).

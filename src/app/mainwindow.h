@@ -20,6 +20,7 @@ class QLineEdit;
 namespace altivane {
 
 class DesignFileDialog;
+class EngineGuide;
 class EngineChoice;
 class FileAssociation;
 class Measurement;
@@ -83,6 +84,8 @@ private:
     void 到達高度の測定_Click();
     void 目次_Click();
     void バージョン情報_Click();
+    void エンジン選択ガイド_Click();
+    void EngineGuide_Chosen(const QString &designation); // as typing it and pressing 決定
     void ApplyDesign(const RocketDesign &design);
 
     // Gathers the changes of one user action into one DesignChanged, emitted when the outermost
@@ -112,6 +115,7 @@ private:
     QPointer<Simulator> m_simulator; // the launch display destroys itself when closed
     QPointer<RoughEstimate> m_roughEstimate; // the tool windows too
     QPointer<Measurement> m_measurement;
+    EngineGuide *m_engineGuide = nullptr; // made at its first opening, then hidden and shown
 
     // What outlives the launch display: the last published result and the sequence's state.
     SimulationResult m_published;
@@ -128,6 +132,7 @@ private:
     QAction *終了 = nullptr;
     QAction *到達高度の概算 = nullptr;
     QAction *到達高度の測定 = nullptr;
+    QAction *エンジン選択ガイド = nullptr;
     QAction *目次 = nullptr;
     QAction *バージョン情報 = nullptr;
 };

@@ -1,0 +1,312 @@
+#include "windows/engineguide.h"
+
+#include "design/numbers.h"
+#include "tools/motorguide.h"
+#include "widgets/textwidgets.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QHorizontalStackedBarSeries>
+#include <QLabel>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <array>
+#include <limits>
+
+namespace altivane {
+
+namespace {
+
+constexpr qreal Points = 10;
+constexpr int SortKeyRole = Qt::UserRole;    // the number a column sorts by
+constexpr int StandingRole = Qt::UserRole + 1; // RowStanding of the row, for the chart
+
+// A missing figure (a rejected run) sorts below every figure.
+constexpr double NoFigure = -std::numeric_limits<double>::infinity();
+
+struct ColumnTitle {
+    const char *caption;
+    const char *tip;
+};
+
+const std::array<ColumnTitle, EngineGuide::ColumnCount> ColumnTitles = {{
+    {"エンジン", "エンジンの種類"},
+    {"ｲﾝﾊﾟﾙｽ\n[N·s]", "トータルインパルス"},
+    {"燃焼\n[s]", "燃焼時間（スラストディレーション）"},
+    {"ﾃﾞｨﾚｲ\n[s]", "燃焼終了から放出薬が働くまでの時間（タイムディレイ）"},
+    {"平均推力\n[N]", "トータルインパルス ÷ 燃焼時間"},
+    {"平均重量\n[g]", "燃焼中の平均の重量（結果の画面と同じ）"},
+    {"安定比", "結果の画面と同じ"},
+    {"到達高度\n[m]", "結果の画面と同じ"},
+    {"獲得速度\n[m/s]", "燃焼終了時の速度（結果の画面と同じ）"},
+    {"頂点まで\n[s] ※", "燃焼終了から最高点までの時間。到達高度と同じ惰性飛行の式から求めた本プログラム独自の値"},
+    {"余裕\n[s]", "放出の余裕：ディレイ − 頂点までの時間。負なら最高点より前に放出"},
+    {"放出", "余裕が ±1.0 秒以内なら適正"},
+    {"飛行", "推力不足、安定比の判定、または解析できない理由"},
+}};
+
+QColor StandingColour(RowStanding standing)
+{
+    switch (standing) {
+    case RowStanding::Good:
+        return QColor(0xb9, 0xe4, 0xb4);
+    case RowStanding::Caution:
+        return QColor(0xf6, 0xdf, 0x92);
+    case RowStanding::Bad:
+        break;
+    }
+    return QColor(0xf1, 0xb4, 0xb0);
+}
+
+const char *StandingCaption(RowStanding standing)
+{
+    switch (standing) {
+    case RowStanding::Good:
+        return "適する";
+    case RowStanding::Caution:
+        return "注意";
+    case RowStanding::Bad:
+        break;
+    }
+    return "不適";
+}
+
+// A cell that sorts by its number rather than its text.
+class GuideItem final : public QTableWidgetItem
+{
+public:
+    GuideItem(const QString &text, double sortKey) : QTableWidgetItem(text)
+    {
+        setData(SortKeyRole, sortKey);
+        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        return data(SortKeyRole).toDouble() < other.data(SortKeyRole).toDouble();
+    }
+};
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Figure(float value)
+{
+    return Text(DisplayNumber(value));
+}
+
+// The texts of one row, each with the number it sorts by.
+std::array<std::pair<QString, double>, EngineGuide::ColumnCount> Cells(const MotorGuideRow &row, int catalogueIndex)
+{
+    const EngineSpec &engine = row.Engine;
+    std::array<std::pair<QString, double>, EngineGuide::ColumnCount> cells;
+    cells[EngineGuide::DesignationColumn] = {Text(engine.Designation), catalogueIndex};
+    cells[EngineGuide::ImpulseColumn] = {Text(row.Figures.TotalImpulse), engine.TotalImpulse};
+    cells[EngineGuide::BurnTimeColumn] = {Text(row.Figures.ThrustDuration), engine.ThrustDuration};
+    cells[EngineGuide::DelayColumn] = {Text(row.Figures.DelayTime), engine.DelayTime};
+    cells[EngineGuide::ThrustColumn] = {Figure(row.AverageThrust), row.AverageThrust};
+    const QString none = QStringLiteral("—");
+    for (int column = EngineGuide::MassColumn; column < EngineGuide::ColumnCount; ++column)
+        cells[std::size_t(column)] = {none, NoFigure};
+    if (row.Run) {
+        const SimulationResult &result = row.Run->Result;
+        cells[EngineGuide::MassColumn] = {Figure(result.AverageMass), result.AverageMass};
+        cells[EngineGuide::StabilityColumn] = {Figure(result.StabilityRatio), result.StabilityRatio};
+        cells[EngineGuide::AltitudeColumn] = {QString::number(result.Altitude), result.Altitude};
+        cells[EngineGuide::SpeedColumn] = {Figure(result.BurnoutSpeed), result.BurnoutSpeed};
+    }
+    if (row.Timing) {
+        const EjectionTiming &timing = *row.Timing;
+        cells[EngineGuide::ApogeeTimeColumn] = {Text(GuideFigure(timing.ApogeeTimeShown)), timing.ApogeeTimeShown};
+        cells[EngineGuide::MarginColumn] = {Text(GuideFigure(timing.MarginShown)), timing.MarginShown};
+        cells[EngineGuide::EjectionColumn] = {Text(EjectionText(timing.Verdict)), timing.MarginShown};
+    } else if (row.Run) {
+        cells[EngineGuide::EjectionColumn] = {QStringLiteral("計算不能"), NoFigure};
+    }
+    cells[EngineGuide::FlightColumn] = {Text(FlightText(row)), -static_cast<double>(StandingOf(row))};
+    return cells;
+}
+
+} // namespace
+
+EngineGuide::EngineGuide(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("EngineGuide"));
+    setWindowTitle(QStringLiteral("AVN-「エンジン選択ガイド」"));
+    setFont(ProgramFont(Points));
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setText(QStringLiteral(
+        "いまの設計をカタログの全エンジンで計算した結果です。行をダブルクリックするか Enter キーを押すと、"
+        "そのエンジンをメイン画面で決定します。※「頂点まで」は燃焼終了から最高点までの時間で、"
+        "到達高度と同じ惰性飛行の式から求めた本プログラム独自の値です。余裕（ディレイ − 頂点まで）が "
+        "±1.0 秒以内なら放出は「適正」です。"));
+
+    Table1 = new QTableWidget(0, ColumnCount, this);
+    Table1->setObjectName(QStringLiteral("Table1"));
+    for (int column = 0; column < ColumnCount; ++column) {
+        auto *header = new QTableWidgetItem(QString::fromUtf8(ColumnTitles[std::size_t(column)].caption));
+        header->setToolTip(QString::fromUtf8(ColumnTitles[std::size_t(column)].tip));
+        Table1->setHorizontalHeaderItem(column, header);
+    }
+    Table1->verticalHeader()->hide();
+    Table1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table1->setSortingEnabled(true);
+    Table1->sortByColumn(AltitudeColumn, Qt::DescendingOrder);
+    Table1->setWordWrap(false);
+    // Tight cells, so that every column fits beside the chart.
+    Table1->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 1px 3px; }"));
+    Table1->horizontalHeader()->setMinimumSectionSize(8);
+    Table1->horizontalHeader()->setStretchLastSection(true);
+    Table1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table1->verticalHeader()->setDefaultSectionSize(Table1->fontMetrics().height() + 4);
+
+    // One bar per row in the table's order, top to bottom; a bar belongs to the set of its row's
+    // standing, so it takes that set's colour (the rows' colour).
+    auto *series = new QHorizontalStackedBarSeries;
+    for (RowStanding standing : {RowStanding::Good, RowStanding::Caution, RowStanding::Bad}) {
+        auto *set = new QBarSet(QString::fromUtf8(StandingCaption(standing)));
+        set->setColor(StandingColour(standing));
+        set->setBorderColor(StandingColour(standing).darker(140));
+        series->append(set);
+        m_bars[std::size_t(standing)] = set;
+    }
+    series->setBarWidth(0.7);
+    auto *chart = new QChart;
+    chart->addSeries(series);
+    m_motorAxis = new QBarCategoryAxis(chart);
+    m_motorAxis->setLabelsFont(ProgramFont(Points - 2));
+    chart->addAxis(m_motorAxis, Qt::AlignLeft);
+    series->attachAxis(m_motorAxis);
+    m_altitudeAxis = new QValueAxis(chart);
+    m_altitudeAxis->setLabelFormat(QStringLiteral("%d"));
+    m_altitudeAxis->setLabelsFont(ProgramFont(Points - 2));
+    chart->addAxis(m_altitudeAxis, Qt::AlignBottom);
+    series->attachAxis(m_altitudeAxis);
+    chart->setTitle(QStringLiteral("到達高度 [m]"));
+    chart->setFont(ProgramFont(Points));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    Chart1 = new QChartView(chart, this);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setRenderHint(QPainter::Antialiasing);
+    Chart1->setMinimumWidth(220);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(Table1);
+    splitter->addWidget(Chart1);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(splitter, 1);
+    resize(1200, 580);
+
+    connect(Table1, &QTableWidget::activated, this, [this](const QModelIndex &index) { Table1_Activated(index.row()); });
+    // Queued, so that the chart is drawn once the table has sorted itself.
+    connect(Table1->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &EngineGuide::Table1_Sorted,
+            Qt::QueuedConnection);
+}
+
+void EngineGuide::ShowDesign(const RocketDesign &design)
+{
+    const QString current =
+        Table1->currentRow() >= 0 ? Table1->item(Table1->currentRow(), DesignationColumn)->text() : QString();
+    const std::vector<MotorGuideRow> rows = MotorGuide(design);
+
+    Table1->setSortingEnabled(false);
+    Table1->setRowCount(int(rows.size()));
+    QFont bold = Table1->font();
+    bold.setBold(true);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto cells = Cells(rows[i], int(i));
+        const RowStanding standing = StandingOf(rows[i]);
+        const bool ownMotor = rows[i].Engine.Designation == design.EngineType;
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto *item = new GuideItem(cells[std::size_t(column)].first, cells[std::size_t(column)].second);
+            item->setBackground(StandingColour(standing));
+            item->setForeground(Qt::black);
+            item->setData(StandingRole, int(standing));
+            item->setTextAlignment((column == EjectionColumn || column == FlightColumn ? Qt::AlignLeft : Qt::AlignRight)
+                                   | Qt::AlignVCenter);
+            if (ownMotor)
+                item->setFont(bold);
+            Table1->setItem(int(i), column, item);
+        }
+    }
+    Table1->setSortingEnabled(true); // sorts again by the column and order the user chose
+    FitColumns();
+
+    for (int row = 0; row < Table1->rowCount(); ++row) {
+        if (Table1->item(row, DesignationColumn)->text() == current)
+            Table1->setCurrentCell(row, DesignationColumn);
+    }
+    DrawChart();
+}
+
+// Each column as wide as its widest text; the header's own size hint also reserves room for a
+// sort arrow in every column, which leaves no room for the chart.
+void EngineGuide::FitColumns()
+{
+    const QFontMetrics metrics(Table1->font());
+    for (int column = 0; column < ColumnCount; ++column) {
+        int width = 0;
+        for (const QString &line : Table1->horizontalHeaderItem(column)->text().split(u'\n'))
+            width = std::max(width, metrics.horizontalAdvance(line));
+        for (int row = 0; row < Table1->rowCount(); ++row) {
+            QFont font = Table1->item(row, column)->font();
+            width = std::max(width, QFontMetrics(font).horizontalAdvance(Table1->item(row, column)->text()));
+        }
+        Table1->setColumnWidth(column, width + 14);
+    }
+}
+
+void EngineGuide::Table1_Activated(int row)
+{
+    if (QTableWidgetItem *item = Table1->item(row, DesignationColumn))
+        emit EngineChosen(item->text());
+}
+
+void EngineGuide::Table1_Sorted()
+{
+    DrawChart();
+}
+
+void EngineGuide::DrawChart()
+{
+    QStringList categories;
+    std::array<QList<qreal>, 3> values;
+    double highest = 0;
+    for (int row = Table1->rowCount() - 1; row >= 0; --row) { // the axis runs bottom to top
+        categories.append(Table1->item(row, DesignationColumn)->text());
+        const QTableWidgetItem *altitude = Table1->item(row, AltitudeColumn);
+        const double value = std::max(0.0, altitude->data(SortKeyRole).toDouble());
+        const int standing = altitude->data(StandingRole).toInt();
+        for (std::size_t s = 0; s < values.size(); ++s)
+            values[s].append(int(s) == standing ? value : 0.0);
+        highest = std::max(highest, value);
+    }
+    for (std::size_t s = 0; s < values.size(); ++s) {
+        m_bars[s]->remove(0, m_bars[s]->count());
+        m_bars[s]->append(values[s]);
+    }
+    m_motorAxis->clear();
+    m_motorAxis->append(categories);
+    m_altitudeAxis->setRange(0, highest > 0 ? highest : 1);
+    m_altitudeAxis->applyNiceNumbers();
+}
+
+} // namespace altivane
