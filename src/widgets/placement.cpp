@@ -15,6 +15,29 @@ QWidget *NamedControl(QWidget *window, const ControlGeometry &row)
     return window->findChild<QWidget *>(QString::fromLatin1(row.Name.data(), qsizetype(row.Name.size())));
 }
 
+// The display-scaling rule over the controls the table names; nothing on the design grid.
+void ScaleControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display)
+{
+    const auto scaled = ApplyDisplayScaling(table, display.X, display.Y);
+    if (!scaled)
+        return;
+    for (const ControlGeometry &row : scaled->Controls) {
+        QWidget *control = NamedControl(window, row);
+        if (!control)
+            continue;
+        if (row.FontPoints) {
+            QFont font = control->font();
+            font.setPointSizeF(*row.FontPoints);
+            control->setFont(font);
+        }
+        const float height = row.Height ? *row.Height : static_cast<float>(control->height()) * display.Y;
+        QRect geometry = TwipsToPixels(row.Left, row.Top, row.Width, height, display);
+        if (!row.Height)
+            geometry.setHeight(control->sizeHint().height());
+        control->setGeometry(geometry);
+    }
+}
+
 } // namespace
 
 TwipsPerPixel ScreenTwipsPerPixel(const QScreen *screen)
@@ -51,28 +74,6 @@ void PlaceControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPi
         control->setGeometry(TwipsToPixels(row.Left, row.Top, row.Width, height, DesignGrid));
     }
     ScaleControls(window, table, display);
-}
-
-void ScaleControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display)
-{
-    const auto scaled = ApplyDisplayScaling(table, display.X, display.Y);
-    if (!scaled)
-        return;
-    for (const ControlGeometry &row : scaled->Controls) {
-        QWidget *control = NamedControl(window, row);
-        if (!control)
-            continue;
-        if (row.FontPoints) {
-            QFont font = control->font();
-            font.setPointSizeF(*row.FontPoints);
-            control->setFont(font);
-        }
-        const float height = row.Height ? *row.Height : static_cast<float>(control->height()) * display.Y;
-        QRect geometry = TwipsToPixels(row.Left, row.Top, row.Width, height, display);
-        if (!row.Height)
-            geometry.setHeight(control->sizeHint().height());
-        control->setGeometry(geometry);
-    }
 }
 
 } // namespace altivane

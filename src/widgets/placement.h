@@ -32,13 +32,10 @@ TwipsPerPixel ScreenTwipsPerPixel(const QScreen *screen = nullptr);
 QRect TwipsToPixels(float left, float top, float width, float height, TwipsPerPixel display);
 
 // Every control of the table that the window holds (by objectName) at its design-grid pixels (its
-// DesignGridPlaces row where it has one), then rescaled for the display by ScaleControls. A row
-// without a height (a drop-down) keeps the control's own height.
+// DesignGridPlaces row where it has one); then, on any display but the design grid, the
+// display-scaling rule gives each its rescaled geometry and fixed font size. A row without a
+// height (a drop-down) keeps the control's own height, and once rescaled its font's. The windows
+// keep their client size themselves: it is the same in pixels on every display.
 void PlaceControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display);
-
-// The display-scaling rule over a window's controls: every control named in the table gets its
-// rescaled geometry and fixed font size. On the design grid nothing changes. The windows keep their
-// client size themselves: it is the same in pixels on every display.
-void ScaleControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display);
 
 } // namespace altivane
