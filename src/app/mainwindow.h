@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -20,6 +21,8 @@ class QLineEdit;
 namespace altivane {
 
 class DesignFileDialog;
+class DesignView;
+class DesignViewDialog;
 class EngineGuide;
 class EngineChoice;
 class FileAssociation;
@@ -86,6 +89,7 @@ private:
     void バージョン情報_Click();
     void エンジン選択ガイド_Click();
     void EngineGuide_Chosen(const QString &designation); // as typing it and pressing 決定
+    void 設計図_Click();
     void ApplyDesign(const RocketDesign &design);
 
     // Gathers the changes of one user action into one DesignChanged, emitted when the outermost
@@ -133,6 +137,9 @@ private:
     QAction *到達高度の概算 = nullptr;
     QAction *到達高度の測定 = nullptr;
     QAction *エンジン選択ガイド = nullptr;
+    QAction *設計図 = nullptr;
+    QPointer<DesignView> m_designView;
+    std::unique_ptr<DesignViewDialog> m_designViewDialog;
     QAction *目次 = nullptr;
     QAction *バージョン情報 = nullptr;
 };

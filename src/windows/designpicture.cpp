@@ -1,0 +1,281 @@
+#include "windows/designpicture.h"
+
+#include "widgets/textwidgets.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+
+namespace altivane {
+
+namespace {
+
+constexpr qreal MarkerRadius = 8;       // [px]
+constexpr qreal SideMargin = 24;        // [px] left of the nose tip
+constexpr qreal RightMargin = 96;       // [px] room for the diameter's caption
+constexpr qreal TopMargin = 56;         // [px] scale bar, marker captions, stability
+constexpr qreal BottomMargin = 52;      // [px] centre-of-pressure caption and the length dimension
+constexpr double ScaleBarSteps[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000};
+constexpr qreal ScaleBarLongest = 120;  // [px]
+
+const QColor Outline(0x24, 0x32, 0x4a);
+const QColor PartFill(0xd9, 0xe4, 0xf2);
+const QColor FinFill(0xb8, 0xcc, 0xe6);
+const QColor LugFill(0x8f, 0xa8, 0xc8);
+const QColor Dimension(0x55, 0x5f, 0x6e);
+const QColor PressureRed(0xd0, 0x1f, 0x1f);
+const QColor MissingText(0x9a, 0x1b, 0x1b);
+const QColor NoteText(0xb0, 0x5a, 0x00);
+
+QColor BandColour(StabilityBand band)
+{
+    switch (band) {
+    case StabilityBand::Negative: return {0xc0, 0x1f, 0x1f};
+    case StabilityBand::Overlapping: return {0xc7, 0x7c, 0x02};
+    case StabilityBand::Ideal: return {0x1e, 0x84, 0x49};
+    case StabilityBand::NoseHeavy: return {0x1f, 0x5f, 0xa8};
+    }
+    return Qt::black;
+}
+
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Mm(double value)
+{
+    return QLocale::c().toString(value, 'f', 1) + QStringLiteral(" mm");
+}
+
+// Millimetres of the side view to pixels of the area: the view fitted and centred, Y up.
+class Frame
+{
+public:
+    Frame(const DesignDrawing &drawing, const QRectF &area)
+    {
+        double xMax = std::max(drawing.Length, 1.0);
+        double yMin = -1, yMax = 1;
+        const auto take = [&](const OutlineMm &outline) {
+            for (PointMm p : outline) {
+                xMax = std::max(xMax, p.X);
+                yMin = std::min(yMin, p.Y);
+                yMax = std::max(yMax, p.Y);
+            }
+        };
+        for (const auto *part : {&drawing.Nose, &drawing.Body, &drawing.Lug}) {
+            if (*part)
+                take(**part);
+        }
+        for (const OutlineMm &fin : drawing.Fins)
+            take(fin);
+        for (const AxisMarker *marker : {&drawing.Cg, &drawing.Cp}) {
+            if (marker->Position)
+                xMax = std::max(xMax, *marker->Position);
+        }
+        // Markers may lie ahead of the nose tip for odd input.
+        m_xMin = 0;
+        for (const AxisMarker *marker : {&drawing.Cg, &drawing.Cp}) {
+            if (marker->Position)
+                m_xMin = std::min(m_xMin, *marker->Position);
+        }
+        const QRectF inner = area.adjusted(SideMargin, TopMargin, -RightMargin, -BottomMargin);
+        const qreal width = std::max<qreal>(inner.width(), 10);
+        const qreal height = std::max<qreal>(inner.height(), 10);
+        m_scale = std::min(width / (xMax - m_xMin), height / (yMax - yMin));
+        m_left = inner.left();
+        m_axis = inner.top() + (height - (yMax - yMin) * m_scale) / 2 + yMax * m_scale;
+        m_bottom = m_axis - yMin * m_scale;
+        m_top = m_axis - yMax * m_scale;
+    }
+    QPointF At(PointMm p) const { return {m_left + (p.X - m_xMin) * m_scale, m_axis - p.Y * m_scale}; }
+    QPolygonF Polygon(const OutlineMm &outline) const
+    {
+        QPolygonF polygon;
+        for (PointMm p : outline)
+            polygon << At(p);
+        return polygon;
+    }
+    qreal Scale() const { return m_scale; } // pixels per millimetre
+    qreal Axis() const { return m_axis; }
+    qreal Top() const { return m_top; }
+    qreal Bottom() const { return m_bottom; }
+    qreal X(double mm) const { return At({mm, 0}).x(); }
+
+private:
+    double m_xMin = 0;
+    qreal m_scale = 1, m_left = 0, m_axis = 0, m_top = 0, m_bottom = 0;
+};
+
+void CentredText(QPainter &painter, QPointF baseCentre, const QString &text)
+{
+    const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(text);
+    painter.drawText(QPointF(baseCentre.x() - width / 2, baseCentre.y()), text);
+}
+
+void Parts(QPainter &painter, const DesignDrawing &drawing, const Frame &frame)
+{
+    painter.setPen(QPen(Outline, 1.2));
+    painter.setBrush(FinFill);
+    for (const OutlineMm &fin : drawing.Fins)
+        painter.drawPolygon(frame.Polygon(fin));
+    painter.setBrush(PartFill);
+    if (drawing.Body)
+        painter.drawPolygon(frame.Polygon(*drawing.Body));
+    if (drawing.Nose)
+        painter.drawPolygon(frame.Polygon(*drawing.Nose));
+    painter.setBrush(LugFill);
+    if (drawing.Lug)
+        painter.drawPolygon(frame.Polygon(*drawing.Lug));
+    if (!drawing.Fins.empty() && drawing.FinCount) {
+        painter.setPen(Outline);
+        const QPointF tip = frame.At(drawing.Fins.front()[3]);
+        painter.drawText(tip + QPointF(4, -4), QStringLiteral("フィン %1 枚").arg(*drawing.FinCount));
+    }
+    painter.setPen(QPen(Dimension, 0.8, Qt::DashDotLine));
+    painter.drawLine(QPointF(frame.X(0) - 8, frame.Axis()), QPointF(frame.X(drawing.Length) + 8, frame.Axis()));
+}
+
+void Dimensions(QPainter &painter, const DesignDrawing &drawing, const Frame &frame, const QRectF &area)
+{
+    painter.setPen(QPen(Dimension, 1));
+    if (drawing.Length > 0) {
+        const qreal y = frame.Bottom() + 34;
+        const qreal left = frame.X(0), right = frame.X(drawing.Length);
+        painter.drawLine(QPointF(left, y), QPointF(right, y));
+        painter.drawLine(QPointF(left, y - 5), QPointF(left, y + 5));
+        painter.drawLine(QPointF(right, y - 5), QPointF(right, y + 5));
+        CentredText(painter, QPointF((left + right) / 2, y - 3), QStringLiteral("全長 ") + Mm(drawing.Length));
+    }
+    if (drawing.BodyDiameter && drawing.Body) {
+        const qreal x = frame.X(drawing.Length) + 14;
+        const qreal top = frame.At({0, *drawing.BodyDiameter / 2}).y();
+        const qreal bottom = frame.At({0, -*drawing.BodyDiameter / 2}).y();
+        painter.drawLine(QPointF(x, top), QPointF(x, bottom));
+        painter.drawLine(QPointF(x - 4, top), QPointF(x + 4, top));
+        painter.drawLine(QPointF(x - 4, bottom), QPointF(x + 4, bottom));
+        painter.drawText(QPointF(x + 6, frame.Axis() + 4), QStringLiteral("db ") + Mm(*drawing.BodyDiameter));
+    }
+    // The longest round length that fits the bar.
+    double step = ScaleBarSteps[0];
+    for (double candidate : ScaleBarSteps) {
+        if (candidate * frame.Scale() <= ScaleBarLongest)
+            step = candidate;
+    }
+    const QPointF start = area.topLeft() + QPointF(SideMargin, 18);
+    const QPointF end = start + QPointF(step * frame.Scale(), 0);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawLine(start, end);
+    painter.drawLine(start, start + QPointF(0, 6));
+    painter.drawLine(end, end + QPointF(0, 6));
+    painter.drawText(end + QPointF(6, 5), QStringLiteral("%1 mm").arg(step));
+}
+
+void Markers(QPainter &painter, const DesignDrawing &drawing, const Frame &frame)
+{
+    const qreal axis = frame.Axis();
+    if (drawing.Cg.Position) {
+        const QPointF centre(frame.X(*drawing.Cg.Position), axis);
+        const QRectF circle(centre - QPointF(MarkerRadius, MarkerRadius), QSizeF(2 * MarkerRadius, 2 * MarkerRadius));
+        painter.setPen(QPen(Qt::black, 1.2));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(circle);
+        painter.setBrush(Qt::black);
+        painter.drawPie(circle, 0, 90 * 16);       // upper right quarter
+        painter.drawPie(circle, 180 * 16, 90 * 16); // lower left quarter
+        painter.setPen(Qt::black);
+        CentredText(painter, QPointF(centre.x(), frame.Top() - 10), Text(drawing.Cg.Caption));
+    }
+    if (drawing.Cp.Position) {
+        const QPointF centre(frame.X(*drawing.Cp.Position), axis);
+        painter.setPen(QPen(PressureRed, 2));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(centre, MarkerRadius, MarkerRadius);
+        painter.setBrush(PressureRed);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(centre, 2.5, 2.5);
+        painter.setPen(PressureRed);
+        CentredText(painter, QPointF(centre.x(), frame.Bottom() + 16), Text(drawing.Cp.Caption));
+    }
+    if (drawing.Stability && drawing.Cg.Position && drawing.Cp.Position) {
+        const QColor colour = BandColour(drawing.Stability->Band);
+        const qreal cg = frame.X(*drawing.Cg.Position), cp = frame.X(*drawing.Cp.Position);
+        const qreal y = frame.Top() - 26;
+        painter.setPen(QPen(colour, 2));
+        painter.drawLine(QPointF(cg, y), QPointF(cp, y));
+        painter.drawLine(QPointF(cg, y - 4), QPointF(cg, y + 4));
+        painter.drawLine(QPointF(cp, y - 4), QPointF(cp, y + 4));
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.save();
+        painter.setFont(bold);
+        CentredText(painter, QPointF((cg + cp) / 2, y - 6), Text(drawing.Stability->Caption));
+        painter.restore();
+    }
+}
+
+// The advice, the missing field and the notes under the drawing, one line each; returns their height.
+qreal TextLines(QPainter &painter, const DesignDrawing &drawing, const QRectF &area, bool paint)
+{
+    std::vector<std::pair<QString, QColor>> lines;
+    if (drawing.Stability)
+        lines.emplace_back(Text(drawing.Stability->Advice), BandColour(drawing.Stability->Band));
+    if (!drawing.Missing.empty())
+        lines.emplace_back(QStringLiteral("▲ ") + Text(drawing.Missing), MissingText);
+    for (const std::string &note : drawing.Notes)
+        lines.emplace_back(QStringLiteral("注意：") + Text(note), NoteText);
+    const QFontMetricsF metrics(painter.font());
+    const qreal height = metrics.lineSpacing() * qreal(lines.size()) + (lines.empty() ? 0 : 8);
+    if (paint) {
+        qreal y = area.bottom() - height + 4 + metrics.ascent();
+        for (const auto &[text, colour] : lines) {
+            painter.setPen(colour);
+            painter.drawText(QPointF(area.left() + 10, y),
+                             metrics.elidedText(text, Qt::ElideRight, area.width() - 20));
+            y += metrics.lineSpacing();
+        }
+    }
+    return height;
+}
+
+} // namespace
+
+void PaintDesign(QPainter &painter, const DesignDrawing &drawing, const QRectF &area, const QFont &font)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font);
+    painter.fillRect(area, Qt::white);
+    const qreal textHeight = TextLines(painter, drawing, area, false);
+    const Frame frame(drawing, area.adjusted(0, 0, 0, -textHeight));
+    Parts(painter, drawing, frame);
+    Dimensions(painter, drawing, frame, area);
+    Markers(painter, drawing, frame);
+    TextLines(painter, drawing, area, true);
+    painter.restore();
+}
+
+DesignPicture::DesignPicture(QWidget *parent) : QWidget(parent)
+{
+    setMinimumSize(320, 200);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void DesignPicture::SetDrawing(DesignDrawing drawing)
+{
+    m_drawing = std::move(drawing);
+    setAccessibleDescription(QString::fromStdString(m_drawing.Missing));
+    update();
+}
+
+void DesignPicture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintDesign(painter, m_drawing, rect(), font());
+}
+
+} // namespace altivane

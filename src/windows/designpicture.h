@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tools/designdrawing.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QWidget>
+
+class QPainter;
+
+namespace altivane {
+
+// Paints a design's side view into the area, scaled to fit with the axis horizontal: the parts,
+// the length and diameter dimensions, a scale bar, the two markers with the stability between
+// them, and below the drawing the advice sentence, the missing field and the notes. Used for the
+// screen, the saved SVG and PNG, and the benchmark alike.
+void PaintDesign(QPainter &painter, const DesignDrawing &drawing, const QRectF &area, const QFont &font);
+
+// The view's canvas: paints the drawing it was last given.
+class DesignPicture final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DesignPicture(QWidget *parent = nullptr);
+    void SetDrawing(DesignDrawing drawing);
+    const DesignDrawing &Drawing() const { return m_drawing; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    DesignDrawing m_drawing;
+};
+
+} // namespace altivane

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "design/rocketdesign.h"
+#include "tools/designdrawing.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QPushButton;
+
+namespace altivane {
+
+class DesignPicture;
+
+// Asks where to save the view's files; behind an interface so that tests need no real dialog.
+class DesignViewDialog
+{
+public:
+    virtual ~DesignViewDialog() = default;
+    // filters such as "SVG 画像 (*.svg)"; the chosen path ends in the chosen filter's suffix.
+    // Nothing when cancelled.
+    virtual std::optional<QString> AskSavePath(QWidget *parent, const QString &title, const QString &initialPath,
+                                               const QStringList &filters) = 0;
+};
+
+// The desktop's own save dialog.
+class FileDesignViewDialog final : public DesignViewDialog
+{
+public:
+    std::optional<QString> AskSavePath(QWidget *parent, const QString &title, const QString &initialPath,
+                                       const QStringList &filters) override;
+};
+
+// AVN-「設計図」: the current design drawn to scale with its centre of gravity and centre of
+// pressure, redrawn whenever Refresh is called; saves the drawing and prints fin templates.
+class DesignView final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DesignView)
+public:
+    // What the analysis reads: the design and the engine display fields, at this moment.
+    using DesignReader = std::function<std::pair<RocketDesign, EngineFigureTexts>()>;
+
+    DesignView(DesignReader read, DesignViewDialog &dialog, QWidget *parent = nullptr);
+
+    void Refresh(); // reads the design again and draws it
+    const DesignDrawing &Drawing() const;
+
+private:
+    void 画像を保存_Click();
+    void 型紙を印刷_Click();
+
+    DesignReader m_read;
+    DesignViewDialog &m_dialog;
+    std::string m_rocketName;
+    DesignPicture *m_picture = nullptr;
+    QPushButton *画像を保存 = nullptr;
+    QPushButton *型紙を印刷 = nullptr;
+    QString m_lastPicturePath;
+    QString m_lastTemplatePath;
+};
+
+} // namespace altivane

@@ -1,0 +1,305 @@
+// The design view: opened from the main window, redrawn as the design is typed, its picture
+// saved, and the fin templates painted at true size.
+
+#include "app/mainwindow.h"
+#include "fakes.h"
+#include "guitest.h"
+#include "windows/designfiles.h"
+#include "windows/designview.h"
+
+#include "../fixtures/designs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace altivane;
+
+namespace {
+
+// Answers each save dialog with the next queued path; an empty queue answers "cancelled".
+class ScriptedViewDialog final : public DesignViewDialog
+{
+public:
+    std::optional<QString> AskSavePath(QWidget *, const QString &, const QString &, const QStringList &filters) override
+    {
+        offeredFilters << filters;
+        if (answers.isEmpty())
+            return std::nullopt;
+        return answers.takeFirst();
+    }
+    QStringList answers;
+    QList<QStringList> offeredFilters;
+};
+
+// A page that records what is painted on it, in its own dots, at the PDF writer's 1200 dpi.
+class RecordingEngine final : public QPaintEngine
+{
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
+    {
+        pages.back().polygons << QPolygonF(QList<QPointF>(points, points + count));
+    }
+    void drawLines(const QLineF *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            pages.back().lines << lines[i];
+    }
+    void drawTextItem(const QPointF &, const QTextItem &item) override { pages.back().texts << item.text(); }
+    Type type() const override { return QPaintEngine::User; }
+
+    struct Page {
+        QList<QPolygonF> polygons;
+        QList<QLineF> lines;
+        QStringList texts;
+    };
+    QList<Page> pages{Page{}};
+};
+
+class RecordingSheets final : public SheetDevice, public QPaintDevice
+{
+public:
+    static constexpr int Dpi = 1200;
+    QPaintDevice &Device() override { return *this; }
+    bool NewPage() override
+    {
+        engine.pages << RecordingEngine::Page{};
+        return true;
+    }
+    QPaintEngine *paintEngine() const override { return &engine; }
+    static double Mm(double dots) { return dots * 25.4 / Dpi; }
+    mutable RecordingEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return int(210 * Dpi / 25.4);
+        case PdmHeight: return int(297 * Dpi / 25.4);
+        case PdmWidthMM: return 210;
+        case PdmHeightMM: return 297;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return Dpi;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+};
+
+double Length(QPointF a, QPointF b)
+{
+    return RecordingSheets::Mm(std::hypot(a.x() - b.x(), a.y() - b.y()));
+}
+
+} // namespace
+
+class DesignViewTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    altivane::testing::RecordingAssociation m_association;
+    altivane::testing::ScriptedDialog m_dialog;
+    QTemporaryDir m_folder;
+
+    static std::pair<RocketDesign, EngineFigureTexts> Reference()
+    {
+        return {altivane::testing_designs::ReferenceDesign(), altivane::testing_designs::ReferenceMotor()};
+    }
+
+private slots:
+    void menuItemOpensTheViewBesideTheDesign()
+    {
+        Main window(m_association, m_dialog);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAction *item = window.findChild<QAction *>(QStringLiteral("設計図"));
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("設計図"));
+        QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+        QVERIFY(window.findChild<QMenu *>(QStringLiteral("ツール"))->actions().contains(item));
+
+        item->trigger();
+        auto *view = window.findChild<DesignView *>();
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(view->windowTitle(), QStringLiteral("AVN-「設計図」"));
+        QVERIFY(view->isWindow() && !view->isModal());
+        item->trigger(); // the same window again
+        QCOMPARE(window.findChildren<DesignView *>().size(), 1);
+    }
+
+    // Typing the reference design field by field: each marker appears once its fields are numbers.
+    void markersAppearAsTheDesignIsTyped()
+    {
+        Main window(m_association, m_dialog);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QAction *>(QStringLiteral("設計図"))->trigger();
+        auto *view = window.findChild<DesignView *>();
+        view->resize(820, 460);
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QVERIFY(!view->Drawing().Cg.Position && !view->Drawing().Cp.Position);
+        QCOMPARE(QString::fromStdString(view->Drawing().Missing), QStringLiteral("ノーズコーン 長さ (Xn) が未入力です"));
+        QVERIFY(altivane::testing::SaveShot(view, QStringLiteral("design_view_1_empty")));
+
+        struct Step {
+            const char *control;
+            const char *text; // typed; nullptr: clicked
+            bool cg, cp;
+        };
+        const Step steps[] = {
+            {"Text1", "70", false, false},    {"Option1(1)", nullptr, false, false}, {"Text2", "300", false, false},
+            {"Text3", "24.8", false, false},  {"Text4", "30", false, false},         {"Text5", "5", false, false},
+            {"Text6", "4", false, false},     {"Combo1", "3", false, false},         {"Text7", "310", false, false},
+            {"Text8", "55", false, false},    {"Text9", "60", false, false},         {"Text10", "30", false, false},
+            {"Text11", "30", false, false},   {"Text12", "50", false, true},         {"Text13", "2", false, true},
+            {"Check1", nullptr, false, true}, {"Text14", "290", true, true},         {"Text15", "40", true, true},
+        };
+        for (const Step &step : steps) {
+            QWidget *control = window.findChild<QWidget *>(QString::fromLatin1(step.control));
+            QVERIFY2(control, step.control);
+            if (!step.text) {
+                QTest::mouseClick(control, Qt::LeftButton);
+            } else {
+                QWidget *target = control;
+                if (auto *combo = qobject_cast<QComboBox *>(control))
+                    target = combo->lineEdit();
+                QTest::keyClicks(target, QString::fromLatin1(step.text));
+            }
+            QVERIFY2(bool(view->Drawing().Cg.Position) == step.cg, step.control);
+            QVERIFY2(bool(view->Drawing().Cp.Position) == step.cp, step.control);
+            if (QLatin1String(step.control) == QLatin1String("Text13"))
+                QVERIFY(altivane::testing::SaveShot(view, QStringLiteral("design_view_2_shape")));
+        }
+        QVERIFY(QString::fromStdString(view->Drawing().Missing).startsWith(QStringLiteral("エンジンが確定されていません")));
+
+        auto *engine = window.findChild<QComboBox *>(QStringLiteral("Combo2"));
+        engine->lineEdit()->setText(QStringLiteral("C6-5"));
+        QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Command1")), Qt::LeftButton);
+        const DesignDrawing &drawing = view->Drawing();
+        QVERIFY(drawing.Missing.empty());
+        QCOMPARE(*drawing.Cg.Position, 290.0);
+        QCOMPARE(QString::fromStdString(drawing.Cp.Caption), QStringLiteral("圧力中心 311.3 mm"));
+        QCOMPARE(QString::fromStdString(drawing.Stability->Caption), QStringLiteral("安定比 0.86"));
+        QVERIFY(altivane::testing::SaveShot(view, QStringLiteral("design_view_3_complete")));
+
+        // New empties the drawing again.
+        altivane::testing::SeenMessage seen;
+        altivane::testing::AnswerNextMessageBox(QMessageBox::Yes, &seen);
+        window.findChild<QAction *>(QStringLiteral("新規"))->trigger();
+        QVERIFY(!view->Drawing().Nose && !view->Drawing().Cp.Position);
+    }
+
+    void savesTheDrawingAsSvgOrPng()
+    {
+        ScriptedViewDialog dialog;
+        DesignView view(&DesignViewTest::Reference, dialog);
+        view.resize(700, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *save = view.findChild<QPushButton *>(QStringLiteral("画像を保存"));
+
+        const QString svg = m_folder.filePath(QStringLiteral("rocket.svg"));
+        const QString png = m_folder.filePath(QStringLiteral("rocket.png"));
+        dialog.answers = {svg, png, QString()};
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(dialog.offeredFilters.first(), (QStringList{"SVG 画像 (*.svg)", "PNG 画像 (*.png)"}));
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QFile svgFile(svg);
+        QVERIFY(svgFile.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(svgFile.readAll()).contains(QStringLiteral("安定比 0.86")));
+        const QImage picture(png);
+        QCOMPARE(picture.size(), view.findChild<QWidget *>(QStringLiteral("Picture"))->size() * 2);
+        QVERIFY(altivane::testing::SaveShot(&view, QStringLiteral("design_view_reference")));
+
+        // A folder that does not exist: a clear message, and nothing else happens.
+        dialog.answers = {m_folder.filePath(QStringLiteral("missing/rocket.png"))};
+        altivane::testing::SeenMessage seen;
+        altivane::testing::AnswerNextMessageBox(QMessageBox::Ok, &seen);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, QStringLiteral("エラー"));
+        QVERIFY(seen.text.startsWith(QStringLiteral("画像を保存できませんでした。ファイル「")));
+    }
+
+    // The fin outlines as painted on the page measure a, b, m and s; the strip π × db.
+    void templatesArePaintedAtTrueSize()
+    {
+        const auto [design, engine] = Reference();
+        const TemplateSheets sheets = LayOutTemplates(DrawDesign(design, engine), design.RocketName);
+        RecordingSheets page;
+        QVERIFY(PaintSheets(page, sheets, QFont()));
+        QCOMPARE(page.engine.pages.size(), 1);
+        const RecordingEngine::Page &drawn = page.engine.pages.first();
+        QCOMPARE(drawn.polygons.size(), 4); // the strip and three fins
+        const QPolygonF &strip = drawn.polygons[0];
+        QVERIFY(std::abs(Length(strip[0], strip[1]) - std::numbers::pi * 24.8) < 0.1);
+        for (qsizetype i = 1; i < drawn.polygons.size(); ++i) {
+            const QPolygonF &fin = drawn.polygons[i];
+            QVERIFY(std::abs(Length(fin[0], fin[1]) - 60) < 0.1);                          // a
+            QVERIFY(std::abs(Length(fin[2], fin[3]) - 30) < 0.1);                          // b
+            QVERIFY(std::abs(RecordingSheets::Mm(fin[3].x() - fin[0].x()) - 30) < 0.1);    // m
+            QVERIFY(std::abs(RecordingSheets::Mm(fin[0].y() - fin[3].y()) - 50) < 0.1);    // s
+        }
+        const bool checkLine = std::any_of(drawn.lines.begin(), drawn.lines.end(), [](const QLineF &line) {
+            return std::abs(RecordingSheets::Mm(line.length()) - 100) < 0.1;
+        });
+        QVERIFY(checkLine);
+        QVERIFY(drawn.texts.contains(QStringLiteral("a = 60")));
+    }
+
+    void printsTheTemplatesAsAnA4Pdf()
+    {
+        ScriptedViewDialog dialog;
+        DesignView view(&DesignViewTest::Reference, dialog);
+        const QString pdf = m_folder.filePath(QStringLiteral("fins.pdf"));
+        dialog.answers = {pdf};
+        QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("型紙を印刷")), Qt::LeftButton);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        const qsizetype box = bytes.indexOf("/MediaBox");
+        QVERIFY2(bytes.mid(box, 40).startsWith("/MediaBox [0 0 595.000000 842.000000]"), bytes.mid(box, 40).constData()); // A4 portrait in points
+    }
+
+    void templatesNeedTheFinsAndTheTube()
+    {
+        ScriptedViewDialog dialog;
+        DesignView view([] {
+            auto design = altivane::testing_designs::ReferenceDesign();
+            design.BodyDiameter.clear();
+            return std::pair(design, altivane::testing_designs::ReferenceMotor());
+        }, dialog);
+        altivane::testing::SeenMessage seen;
+        altivane::testing::AnswerNextMessageBox(QMessageBox::Ok, &seen);
+        QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("型紙を印刷")), Qt::LeftButton);
+        QVERIFY(seen.shown);
+        QVERIFY(seen.text.contains(QStringLiteral("ボディーチューブ 直径 (db)")));
+        QVERIFY(dialog.offeredFilters.isEmpty()); // no dialog for a sheet that cannot be made
+    }
+};
+
+ALTIVANE_TEST_MAIN(DesignViewTest)
+#include "designview_test.moc"
