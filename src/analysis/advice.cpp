@@ -52,10 +52,10 @@ std::string_view StabilityAdvice(StabilityBand band)
     return "重心が前過ぎるため、静安定は強いのですが、横風などによって姿勢や方向が変化しやすくなってしまいます。";
 }
 
-Result<float> LengthRatio(float totalLengthMm, float bodyDiameterMm)
+Computed<float> LengthRatio(float totalLengthMm, float bodyDiameterMm)
 {
     CheckedMath math;
-    const float ratio = math.Store(math.Div(totalLengthMm, bodyDiameterMm));
+    const float ratio = math.Store(math.Div(totalLengthMm, bodyDiameterMm), Quantity::LengthRatio);
     return math.Finish(ratio);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/result.h"
+#include "analysis/checkedmath.h"
 
 #include <string>
 #include <string_view>
@@ -20,7 +20,7 @@ StabilityBand StabilityBandOf(float stabilityRatio);
 std::string_view StabilityAdvice(StabilityBand band);
 
 // Length-to-diameter ratio, both lengths in mm.
-Result<float> LengthRatio(float totalLengthMm, float bodyDiameterMm);
+Computed<float> LengthRatio(float totalLengthMm, float bodyDiameterMm);
 
 // The two-sentence advice (UTF-8): a sentence on the length-to-diameter ratio, indented by a
 // full-width space, followed directly by one on the unrounded stability ratio.

@@ -12,6 +12,12 @@ void CheckedMath::Record(MathFault fault)
         m_fault = fault;
 }
 
+void CheckedMath::Name(Quantity quantity)
+{
+    if (Failed() && m_faultQuantity == Quantity::None)
+        m_faultQuantity = quantity;
+}
+
 double CheckedMath::Finite(double value)
 {
     if (!std::isfinite(value)) {
@@ -30,10 +36,11 @@ double CheckedMath::Div(double numerator, double divisor)
     return Finite(numerator / divisor);
 }
 
-double CheckedMath::Sqrt(double value)
+double CheckedMath::Sqrt(double value, Quantity quantity)
 {
     if (value < 0) {
         Record(MathFault::RootOfNegative);
+        Name(quantity);
         return 0;
     }
     return Finite(std::sqrt(value));
@@ -62,24 +69,22 @@ double CheckedMath::Exp(double value)
     return Finite(std::exp(value));
 }
 
-float CheckedMath::Store(double value)
+float CheckedMath::Store(double value, Quantity quantity)
 {
     const Result<float> stored = StoreSingle(value);
-    if (!stored) {
+    if (!stored)
         Record(MathFault::TooLargeForSingle);
-        return 0;
-    }
-    return stored.value();
+    Name(quantity);
+    return stored ? stored.value() : 0;
 }
 
-std::int32_t CheckedMath::Round(double value)
+std::int32_t CheckedMath::Round(double value, Quantity quantity)
 {
     const Result<std::int32_t> rounded = RoundHalfEven(value);
-    if (!rounded) {
+    if (!rounded)
         Record(MathFault::TooLargeFor32Bits);
-        return 0;
-    }
-    return rounded.value();
+    Name(quantity);
+    return rounded ? rounded.value() : 0;
 }
 
 } // namespace altivane

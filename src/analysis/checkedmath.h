@@ -16,6 +16,29 @@ enum class MathFault {
     TooLargeFor32Bits,
 };
 
+// The stored quantities of a run that an arithmetic fault can be blamed on, named as the user
+// knows them (QuantityName). A fault belongs to the next quantity stored after it.
+enum class Quantity {
+    None,
+    BaseMass, CgPosition, AverageMass, BurnoutMass,
+    NoseCpFactor, InterferenceFactor, FinNormalForce, FinCpPosition, CpPosition, StabilityRatio, TotalLength,
+    ReynoldsNumber, SkinFriction, BodyFrictionDrag, BodyLengthDrag, FinSizeMetres, BodyDiameterMetres,
+    FinAreaDrag, FinTipDrag, LugDrag, DragCoefficient,
+    Thrust, DragArea, BoostP, BoostQ, BoostX, BoostHeight, BurnoutSpeed, CoastP, CoastHeight, Altitude,
+    DisplayFigures, LengthRatio,
+};
+
+// What went wrong in a computation step, and in which of its quantities.
+struct ArithmeticFault {
+    MathFault Fault = MathFault::None;
+    Quantity In = Quantity::None;
+    bool operator==(const ArithmeticFault &) const = default;
+};
+
+// A step's figures, or the fault that stopped it.
+template <typename T>
+using Computed = Result<T, ArithmeticFault>;
+
 // The arithmetic of one computation step. Every division, root, logarithm, power and exponential
 // is checked before (or right after) it is taken, and the first fault is remembered, so that a
 // formula reads like its written form and the step asks once at the end whether all went well.
@@ -25,33 +48,37 @@ class CheckedMath
 {
 public:
     double Div(double numerator, double divisor);
-    double Sqrt(double value);
+    double Sqrt(double value, Quantity quantity = Quantity::None); // the quantity whose root it is
     double Ln(double value);
     double Pow(double base, double exponent); // fractional exponents only: a negative base is a fault
     double Exp(double value);
 
-    // A stored value: single precision through StoreSingle.
-    float Store(double value);
+    // A stored value: single precision through StoreSingle. Naming the quantity stored tells a
+    // fault since the last named store where it happened.
+    float Store(double value, Quantity quantity = Quantity::None);
     // R(x): nearest whole number, halves to the even neighbour, into 32 bits.
-    std::int32_t Round(double value);
+    std::int32_t Round(double value, Quantity quantity = Quantity::None);
 
     bool Failed() const { return m_fault != MathFault::None; }
     MathFault Fault() const { return m_fault; }
+    ArithmeticFault FirstFault() const { return {m_fault, m_faultQuantity}; }
 
-    // The step's outcome: its value, or InputError after any fault.
+    // The step's outcome: its value, or the first fault.
     template <typename T>
-    Result<T> Finish(T value) const
+    Computed<T> Finish(T value) const
     {
         if (Failed())
-            return Failure::InputError;
+            return FirstFault();
         return value;
     }
 
 private:
     void Record(MathFault fault);
+    void Name(Quantity quantity);
     double Finite(double value); // an infinite or NaN result of a library function is an overflow
 
     MathFault m_fault = MathFault::None;
+    Quantity m_faultQuantity = Quantity::None;
 };
 
 } // namespace altivane

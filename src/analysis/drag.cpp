@@ -14,21 +14,21 @@ constexpr std::int32_t LaminarUpTo = 500000;
 
 } // namespace
 
-Result<float> SkinFriction(std::int32_t reynoldsNumber)
+Computed<float> SkinFriction(std::int32_t reynoldsNumber)
 {
     CheckedMath math;
     const double re = reynoldsNumber;
     float cf = 0;
     if (reynoldsNumber <= LaminarUpTo) {
-        cf = math.Store(math.Div(1.328, math.Sqrt(re)));
+        cf = math.Store(math.Div(1.328, math.Sqrt(re)), Quantity::SkinFriction);
     } else {
         const double log10Re = math.Div(math.Ln(re), math.Ln(10));
-        cf = math.Store(math.Div(0.455, math.Pow(log10Re, 2.58)) - math.Div(1700, re));
+        cf = math.Store(math.Div(0.455, math.Pow(log10Re, 2.58)) - math.Div(1700, re), Quantity::SkinFriction);
     }
     return math.Finish(cf);
 }
 
-Result<DragFigures> DragCoefficient(const DragInputs &in)
+Computed<DragFigures> DragCoefficient(const DragInputs &in)
 {
     CheckedMath math;
     DragFigures f;
@@ -37,10 +37,11 @@ Result<DragFigures> DragCoefficient(const DragInputs &in)
     const double n = in.FinCount;
 
     f.ReynoldsNumber = math.Round(math.Div(totalLength * ReferenceSpeed * CentimetresToMetres,
-                                           1e-5 * KinematicViscosity));
+                                           1e-5 * KinematicViscosity),
+                                  Quantity::ReynoldsNumber);
     if (math.Failed())
-        return Failure::InputError;
-    const Result<float> cf = SkinFriction(f.ReynoldsNumber);
+        return math.FirstFault();
+    const Computed<float> cf = SkinFriction(f.ReynoldsNumber);
     if (!cf)
         return cf.error();
     f.SkinFriction = cf.value();
@@ -48,31 +49,34 @@ Result<DragFigures> DragCoefficient(const DragInputs &in)
     // The fineness ratio takes the total length, the wetted-area ratio the body tube alone.
     const double fineness = math.Div(totalLength, in.BodyDiameter);
     f.BodyFrictionDrag = math.Store((1 + math.Div(1.5, math.Pow(fineness, 1.5))) * (f.SkinFriction * 1.02)
-                                    * math.Div(4 * bodyLength, in.BodyDiameter));
-    f.BodyLengthDrag = math.Store(math.Div(4 * bodyLength, in.BodyDiameter) * 0.000545);
+                                    * math.Div(4 * bodyLength, in.BodyDiameter),
+                                    Quantity::BodyFrictionDrag);
+    f.BodyLengthDrag = math.Store(math.Div(4 * bodyLength, in.BodyDiameter) * 0.000545, Quantity::BodyLengthDrag);
 
     // From here on in metres.
-    const double l = math.Store(in.FinMidChord * CentimetresToMetres);
-    const double s = math.Store(in.FinSpan * CentimetresToMetres);
-    const double a = math.Store(in.FinRootChord * CentimetresToMetres);
-    const double b = math.Store(in.FinTipChord * CentimetresToMetres);
-    const double t = math.Store(in.FinThickness * CentimetresToMetres);
-    f.BodyDiameterMetres = math.Store(in.BodyDiameter * CentimetresToMetres);
+    const double l = math.Store(in.FinMidChord * CentimetresToMetres, Quantity::FinSizeMetres);
+    const double s = math.Store(in.FinSpan * CentimetresToMetres, Quantity::FinSizeMetres);
+    const double a = math.Store(in.FinRootChord * CentimetresToMetres, Quantity::FinSizeMetres);
+    const double b = math.Store(in.FinTipChord * CentimetresToMetres, Quantity::FinSizeMetres);
+    const double t = math.Store(in.FinThickness * CentimetresToMetres, Quantity::FinSizeMetres);
+    f.BodyDiameterMetres = math.Store(in.BodyDiameter * CentimetresToMetres, Quantity::BodyDiameterMetres);
     const double d = f.BodyDiameterMetres;
     const double crossSection = Pi * ((d * 0.5) * (d * 0.5));
 
-    f.FinAreaDrag = math.Store(math.Div(n * s * l, crossSection) * (math.Div(t, a) * 0.5));
+    f.FinAreaDrag = math.Store(math.Div(n * s * l, crossSection) * (math.Div(t, a) * 0.5), Quantity::FinAreaDrag);
     // t/2, taken the long way through t/a.
-    f.FinTipDrag = math.Store(math.Div(math.Div(t, a) * 0.5 * a, crossSection) * b * n);
+    f.FinTipDrag = math.Store(math.Div(math.Div(t, a) * 0.5 * a, crossSection) * b * n, Quantity::FinTipDrag);
 
     const double xl = in.LugLength;
     const double dlo = in.LugOuterDiameter;
     const double dli = in.LugInnerDiameter;
     f.LugDrag = math.Store(math.Div(1.2 * Pi * ((dlo * 0.5) * (dlo * 0.5)) + 0.0045 * Pi * (dli + dlo),
-                                    dlo * 0.5 * 2 * Pi * xl));
+                                    dlo * 0.5 * 2 * Pi * xl),
+                           Quantity::LugDrag);
 
     f.DragCoefficient = math.Store(double(f.FinAreaDrag) + f.BodyFrictionDrag + f.FinTipDrag + f.LugDrag
-                                   + f.BodyLengthDrag);
+                                   + f.BodyLengthDrag,
+                                   Quantity::DragCoefficient);
     return math.Finish(f);
 }
 

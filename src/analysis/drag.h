@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/result.h"
+#include "analysis/checkedmath.h"
 
 #include <cstdint>
 
@@ -36,10 +36,10 @@ struct DragFigures {
 
 // Skin-friction coefficient: laminar (1.328 / √Re) up to Re 500000, turbulent above, with no
 // upper end: a Re of 10 million and more still gives the body its friction drag.
-Result<float> SkinFriction(std::int32_t reynoldsNumber);
+Computed<float> SkinFriction(std::int32_t reynoldsNumber);
 
 // Drag coefficient as the sum of body friction, a body term in Lb/d, two fin terms and the
 // launch lug; π is 3.14 throughout.
-Result<DragFigures> DragCoefficient(const DragInputs &in);
+Computed<DragFigures> DragCoefficient(const DragInputs &in);
 
 } // namespace altivane

@@ -17,18 +17,18 @@ constexpr double HalfRhoOverG = 0.0613;
 // F = (I / tb) / 9.8 [kgf].
 float Thrust(CheckedMath &math, const FlightInputs &in)
 {
-    return math.Store(math.Div(math.Div(in.TotalImpulse, in.ThrustDuration), Gravity));
+    return math.Store(math.Div(math.Div(in.TotalImpulse, in.ThrustDuration), Gravity), Quantity::Thrust);
 }
 
 // Q = F / M̄ − 1, the thrust-to-weight ratio less one.
 float ExcessThrust(CheckedMath &math, float thrust, double averageMass)
 {
-    return math.Store(math.Div(thrust, averageMass) - 1);
+    return math.Store(math.Div(thrust, averageMass) - 1, Quantity::BoostQ);
 }
 
 } // namespace
 
-Result<FlightFigures> Flight(const FlightInputs &in)
+Computed<FlightFigures> Flight(const FlightInputs &in)
 {
     CheckedMath math;
     FlightFigures f;
@@ -37,26 +37,27 @@ Result<FlightFigures> Flight(const FlightInputs &in)
     const double d = in.BodyDiameter;
 
     f.Thrust = Thrust(math, in);
-    f.DragArea = math.Store(Pi * ((d * 0.5) * (d * 0.5)) * in.DragCoefficient);
-    f.BoostP = math.Store(math.Div(averageMass, f.DragArea));
+    f.DragArea = math.Store(Pi * ((d * 0.5) * (d * 0.5)) * in.DragCoefficient, Quantity::DragArea);
+    f.BoostP = math.Store(math.Div(averageMass, f.DragArea), Quantity::BoostP);
     f.BoostQ = ExcessThrust(math, f.Thrust, averageMass);
 
-    const double rootQ = math.Sqrt(f.BoostQ);
-    const double rootP = math.Sqrt(f.BoostP);
-    f.BoostX = math.Store(math.Div(rootQ, rootP) * duration * SqrtHalfRhoG);
+    const double rootQ = math.Sqrt(f.BoostQ, Quantity::BoostQ);
+    const double rootP = math.Sqrt(f.BoostP, Quantity::BoostP);
+    f.BoostX = math.Store(math.Div(rootQ, rootP) * duration * SqrtHalfRhoG, Quantity::BoostX);
     const double ePlus = math.Exp(f.BoostX);
     const double eMinus = math.Exp(-double(f.BoostX));
 
     const float cosh = math.Store((ePlus + eMinus) / 2);
-    f.BoostHeight = math.Store(double(f.BoostP) * OneOverHalfRho * math.Ln(cosh));
+    f.BoostHeight = math.Store(double(f.BoostP) * OneOverHalfRho * math.Ln(cosh), Quantity::BoostHeight);
     const float tanh = math.Store(math.Div(ePlus - eMinus, eMinus + ePlus));
-    f.BurnoutSpeed = math.Store(rootQ * (rootP * SqrtGOverHalfRho) * tanh);
+    f.BurnoutSpeed = math.Store(rootQ * (rootP * SqrtGOverHalfRho) * tanh, Quantity::BurnoutSpeed);
 
-    f.CoastP = math.Store(math.Div(in.BurnoutMass, f.DragArea));
+    f.CoastP = math.Store(math.Div(in.BurnoutMass, f.DragArea), Quantity::CoastP);
     const double speed = f.BurnoutSpeed;
     f.CoastHeight = math.Store(double(f.CoastP) * OneOverRho
-                               * math.Ln(math.Div(speed * speed * HalfRhoOverG, f.CoastP) + 1));
-    f.Altitude = math.Round(double(f.CoastHeight) + f.BoostHeight);
+                               * math.Ln(math.Div(speed * speed * HalfRhoOverG, f.CoastP) + 1),
+                               Quantity::CoastHeight);
+    f.Altitude = math.Round(double(f.CoastHeight) + f.BoostHeight, Quantity::Altitude);
     return math.Finish(f);
 }
 

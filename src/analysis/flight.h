@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/result.h"
+#include "analysis/checkedmath.h"
 
 #include <cstdint>
 
@@ -32,7 +32,7 @@ struct FlightFigures {
 // coast with quadratic drag (0.6 × Cd × area × v², gravity 9.8). The short constants 2.425, 4.041,
 // 1.67, 0.833 and 0.0613 stand for √(0.6·9.8), √(9.8/0.6), 1/0.6, 1/1.2 and 0.6/9.8 and are
 // used as written. Thrust below the weight (a root of a negative number) is a failure.
-Result<FlightFigures> Flight(const FlightInputs &in);
+Computed<FlightFigures> Flight(const FlightInputs &in);
 
 // Whether the flight fails because the motor cannot lift the rocket: a positive average mass
 // whose weight exceeds the average thrust (Q < 0). A negative mass or a zero burn time is not this.

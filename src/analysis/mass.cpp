@@ -4,7 +4,7 @@
 
 namespace altivane {
 
-Result<MassAndCg> ComponentMassAndCg(const std::array<float, ComponentCount> &masses,
+Computed<MassAndCg> ComponentMassAndCg(const std::array<float, ComponentCount> &masses,
                                      const std::array<float, ComponentCount> &positions)
 {
     CheckedMath math;
@@ -15,18 +15,18 @@ Result<MassAndCg> ComponentMassAndCg(const std::array<float, ComponentCount> &ma
         momentSum += double(masses[i]) * positions[i];
     }
     MassAndCg result;
-    result.BaseMass = math.Store(massSum * 0.001);
+    result.BaseMass = math.Store(massSum * 0.001, Quantity::BaseMass);
     // The divisor is the stored kilograms back in grams, not the exact sum.
-    result.CgPosition = math.Store(math.Div(momentSum, result.BaseMass * 1000.0) * 0.1);
+    result.CgPosition = math.Store(math.Div(momentSum, result.BaseMass * 1000.0) * 0.1, Quantity::CgPosition);
     return math.Finish(result);
 }
 
-Result<MotorMasses> MassesWithMotor(float baseMass, float engineMass, float propellantMass)
+Computed<MotorMasses> MassesWithMotor(float baseMass, float engineMass, float propellantMass)
 {
     CheckedMath math;
     MotorMasses result;
-    result.AverageMass = math.Store((double(baseMass) + engineMass) - propellantMass / 2.0);
-    result.BurnoutMass = math.Store(double(baseMass) + engineMass - propellantMass);
+    result.AverageMass = math.Store((double(baseMass) + engineMass) - propellantMass / 2.0, Quantity::AverageMass);
+    result.BurnoutMass = math.Store(double(baseMass) + engineMass - propellantMass, Quantity::BurnoutMass);
     return math.Finish(result);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/result.h"
+#include "analysis/checkedmath.h"
 #include "design/rocketdesign.h"
 
 #include <array>
@@ -16,7 +16,7 @@ struct MassAndCg {
 // Method 2: eight components (nose cone, payload bay, body tube, fins, engine, engine mount,
 // payload, other), masses [g] and centres of gravity [mm] as typed. The engine row counts like
 // any other. All masses 0 is a division by zero.
-Result<MassAndCg> ComponentMassAndCg(const std::array<float, ComponentCount> &masses,
+Computed<MassAndCg> ComponentMassAndCg(const std::array<float, ComponentCount> &masses,
                                      const std::array<float, ComponentCount> &positions);
 
 // The masses the flight uses [kg]: while the motor burns (half the propellant gone on average)
@@ -25,6 +25,6 @@ struct MotorMasses {
     float AverageMass = 0;
     float BurnoutMass = 0;
 };
-Result<MotorMasses> MassesWithMotor(float baseMass, float engineMass, float propellantMass);
+Computed<MotorMasses> MassesWithMotor(float baseMass, float engineMass, float propellantMass);
 
 } // namespace altivane

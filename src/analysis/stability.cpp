@@ -23,7 +23,7 @@ constexpr std::int32_t SixFins = 6; // six fins shade each other: half the inter
 
 } // namespace
 
-Result<CentreOfPressureFigures> CentreOfPressure(std::optional<TipShape> noseShape, float noseLength,
+Computed<CentreOfPressureFigures> CentreOfPressure(std::optional<TipShape> noseShape, float noseLength,
                                                  float bodyDiameter, const FinSet &fins)
 {
     CheckedMath math;
@@ -36,40 +36,42 @@ Result<CentreOfPressureFigures> CentreOfPressure(std::optional<TipShape> noseSha
     const double n = fins.Count;
 
     CentreOfPressureFigures f;
-    f.NoseCpFactor = math.Store(NoseCpFactorOf(noseShape));
+    f.NoseCpFactor = math.Store(NoseCpFactorOf(noseShape), Quantity::NoseCpFactor);
     if (fins.Count == SixFins)
-        f.InterferenceFactor = math.Store(1 + math.Div(d / 4, d / 2 + s));
+        f.InterferenceFactor = math.Store(1 + math.Div(d / 4, d / 2 + s), Quantity::InterferenceFactor);
     else
-        f.InterferenceFactor = math.Store(1 + math.Div(d / 2, d / 2 + s));
+        f.InterferenceFactor = math.Store(1 + math.Div(d / 2, d / 2 + s), Quantity::InterferenceFactor);
 
     // The chord ratio enters the root unsquared.
     const double spanRatio = math.Div(s, d);
     f.FinNormalForce = math.Store(
         math.Div(4 * n * (spanRatio * spanRatio), 1 + math.Sqrt(1 + math.Div(2 * l, a + b)))
-        * f.InterferenceFactor);
+        * f.InterferenceFactor, Quantity::FinNormalForce);
 
     f.FinCpPosition = math.Store(fins.Position + math.Div(m * (a + 2 * b), 3 * (a + b))
-                                 + ((a + b) - math.Div(a * b, a + b)) / 6);
+                                 + ((a + b) - math.Div(a * b, a + b)) / 6,
+                                 Quantity::FinCpPosition);
 
     f.CpPosition = math.Store(math.Div(NoseNormalForce * f.NoseCpFactor * noseLength
                                            + double(f.FinNormalForce) * f.FinCpPosition,
-                                       NoseNormalForce + f.FinNormalForce));
+                                       NoseNormalForce + f.FinNormalForce),
+                              Quantity::CpPosition);
     return math.Finish(f);
 }
 
-Result<float> StabilityRatio(float cpPosition, float cgPosition, float bodyDiameter)
+Computed<float> StabilityRatio(float cpPosition, float cgPosition, float bodyDiameter)
 {
     CheckedMath math;
-    const float ratio = math.Store(math.Div(double(cpPosition) - cgPosition, bodyDiameter));
+    const float ratio = math.Store(math.Div(double(cpPosition) - cgPosition, bodyDiameter), Quantity::StabilityRatio);
     return math.Finish(ratio);
 }
 
-Result<float> TotalLength(float noseLength, float bodyLength, const FinSet &fins)
+Computed<float> TotalLength(float noseLength, float bodyLength, const FinSet &fins)
 {
     CheckedMath math;
     // Both ends are compared as stored single-precision lengths.
-    const float finEnd = math.Store(double(fins.Position) + fins.Sweep + fins.TipChord);
-    const float bodyEnd = math.Store(double(noseLength) + bodyLength);
+    const float finEnd = math.Store(double(fins.Position) + fins.Sweep + fins.TipChord, Quantity::TotalLength);
+    const float bodyEnd = math.Store(double(noseLength) + bodyLength, Quantity::TotalLength);
     return math.Finish(finEnd >= bodyEnd ? finEnd : bodyEnd);
 }
 

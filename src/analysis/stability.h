@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/result.h"
+#include "analysis/checkedmath.h"
 #include "design/rocketdesign.h"
 
 #include <cstdint>
@@ -29,15 +29,15 @@ struct CentreOfPressureFigures {
 
 // Centre of pressure of nose cone and fins (body and lug take no part): the mean of the nose's
 // and the fins' centres weighted by their normal-force slopes, 2 for the nose. Lengths in cm.
-Result<CentreOfPressureFigures> CentreOfPressure(std::optional<TipShape> noseShape, float noseLength,
+Computed<CentreOfPressureFigures> CentreOfPressure(std::optional<TipShape> noseShape, float noseLength,
                                                  float bodyDiameter, const FinSet &fins);
 
 // Stability ratio in body diameters: positive when the centre of pressure lies behind the
 // centre of gravity. All three in cm.
-Result<float> StabilityRatio(float cpPosition, float cgPosition, float bodyDiameter);
+Computed<float> StabilityRatio(float cpPosition, float cgPosition, float bodyDiameter);
 
 // Overall length [cm]: the end of the body tube, or the trailing end of the fin tip if that
 // lies further back.
-Result<float> TotalLength(float noseLength, float bodyLength, const FinSet &fins);
+Computed<float> TotalLength(float noseLength, float bodyLength, const FinSet &fins);
 
 } // namespace altivane

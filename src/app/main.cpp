@@ -5,11 +5,13 @@
 #include "app/startup.h"
 #include "app/translations.h"
 #include "io/datafolder.h"
+#include "io/pathbytes.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -32,13 +34,19 @@ int PrintDataFiles()
 
 int main(int argc, char *argv[])
 {
+    // Beyond a file-size limit a save fails (EFBIG) and says so, rather than ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Altivane"));
     QApplication::setApplicationVersion(QStringLiteral("2.2"));
     // The desktop entry's ID, so that a desktop shows the running windows under its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("altivane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/altivane-icon.svg")));
-    const QStringList arguments = QCoreApplication::arguments();
+    // The arguments Qt left (it takes its own options out of argv), each one's bytes kept whole,
+    // so that a file whose name is not UTF-8 still opens.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << altivane::PathFromBytes(QByteArray(argv[i]));
     if (arguments.size() == 2 && arguments.at(1) == QStringLiteral("--data-files"))
         return PrintDataFiles();
     altivane::InstallJapaneseQtTexts(application);

@@ -4,6 +4,7 @@
 #include "app/mainlayout.h"
 #include "windows/designview.h"
 #include "analysis/analysis.h"
+#include "analysis/failurereason.h"
 #include "design/failuremessages.h"
 #include "widgets/enginechoice.h"
 #include "widgets/errormessage.h"
@@ -352,10 +353,17 @@ void Main::Simulate_Click()
         m_simulator = new Simulator(m_launch, m_published, this);
     m_simulator->hide();
 
-    const Result<AnalysisRun> run = RunAnalysis(Design(), EngineFigures());
+    const RocketDesign design = Design();
+    const auto run = RunAnalysis(design, EngineFigures());
     if (!run) {
-        const std::string_view message = FailureMessage(run.error());
-        ShowErrorMessage(this, QString::fromUtf8(message.data(), qsizetype(message.size())));
+        const RunFailure &failure = run.error();
+        if (failure == Failure::MethodNotChosen) {
+            ShowErrorMessage(this, QString::fromUtf8(MethodNotChosenMessage.data(), qsizetype(MethodNotChosenMessage.size())));
+            return;
+        }
+        ShowErrorMessage(this, QString::fromUtf8(InputErrorMessage.data(), qsizetype(InputErrorMessage.size())),
+                         QString::fromStdString(FailureReason(failure, design)));
+        FocusBlamedField(failure);
         return;
     }
     // Published before the display is shown: it starts its sequence when it finds a new run number.
@@ -364,6 +372,23 @@ void Main::Simulate_Click()
     m_simulator->show();
     m_simulator->raise();
     m_simulator->activateWindow();
+}
+
+// After a failed run the keyboard goes to the field the reason names, its text selected so that
+// typing replaces it; a missing motor sends it to the engine drop-down.
+void Main::FocusBlamedField(const RunFailure &failure)
+{
+    std::optional<DesignField> field = failure.Field;
+    if (failure.Cause == FailureCause::NoEngine)
+        field = DesignField::EngineType;
+    if (!field)
+        return;
+    QWidget *control = m_fieldControls.at(*field);
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        box->selectAll();
+    else if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
 }
 
 // Every window of the program closes with the main window (closeEvent), shown or hidden, and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/analysis.h"
 #include "analysis/simulationresult.h"
 #include "app/help.h"
 #include "design/rocketdesign.h"
@@ -79,6 +80,7 @@ private:
     void Option1_Click(int index);
     void Combo2_Confirmed(bool figuresChanged); // after the engine choice's confirm
     void Simulate_Click();
+    void FocusBlamedField(const RunFailure &failure);
     void 新規_Click();
     void 開く_Click();
     void 保存_Click();

@@ -39,15 +39,20 @@ void Main::開く_Click()
 
 void Main::OpenDesignFile(const QString &path)
 {
-    const ChangeBatch batch(*this); // the fields and the confirmed motor change as one
     m_lastPath = path;
-    const auto design = LoadDesignFile(path);
-    if (!design) {
-        ShowErrorMessage(this, design.error());
+    const auto loaded = LoadDesignFile(path);
+    if (!loaded) {
+        ShowErrorMessage(this, loaded.error());
         return;
     }
-    ApplyDesign(design.value());
-    Command1->click();
+    {
+        const ChangeBatch batch(*this); // the fields and the confirmed motor change as one
+        ApplyDesign(loaded->Design);
+        Command1->click();
+    }
+    // Told once the design stands, so that the user sees what the note is about.
+    if (!loaded->Warnings.isEmpty())
+        ShowWarningMessage(this, QStringLiteral("ファイルは開きましたが、次の点に注意して下さい。"), loaded->Warnings.join(u'\n'));
 }
 
 void Main::保存_Click()

@@ -1,10 +1,13 @@
 #include "cli/analysefile.h"
 
 #include "analysis/analysis.h"
+#include "analysis/failurereason.h"
 #include "cli/jsonline.h"
+#include "design/designfile.h"
 #include "design/enginecatalogue.h"
 #include "design/failuremessages.h"
 #include "io/designfileio.h"
+#include "io/pathbytes.h"
 
 namespace altivane {
 
@@ -15,10 +18,49 @@ QString Utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-FileReport Failed(const QString &path, const char *error, const QString &message)
+// The file as given, readable; a name whose bytes are not UTF-8 also goes as hexadecimal bytes,
+// so that a batch can match the line back to its file.
+JsonLine FileMembers(const QString &path)
 {
     JsonLine line;
-    line.String("file", path).Bool("ok", false).String("error", QString::fromLatin1(error)).String("message", message);
+    line.String("file", ReadablePath(path));
+    if (HoldsRawBytes(path))
+        line.String("fileBytes", QString::fromLatin1(PathBytes(path).toHex()));
+    return line;
+}
+
+FileReport Failed(const QString &path, const char *error, const QString &message, const QStringList &warnings = {})
+{
+    JsonLine line = FileMembers(path);
+    line.Bool("ok", false).String("error", QString::fromLatin1(error)).String("message", message);
+    if (!warnings.isEmpty())
+        line.Strings("warnings", warnings);
+    return {false, line.Text()};
+}
+
+// A run that ended with InputError: the item and caption of the field to blame, if one is, and
+// the program's message followed by the reason. A motor the catalogue does not know is said so
+// in its own words: the numbers are not what is wrong there.
+FileReport InputFailed(const QString &path, const RunFailure &failure, const LoadedDesign &loaded)
+{
+    const RocketDesign &design = loaded.Design;
+    JsonLine line = FileMembers(path);
+    line.Bool("ok", false).String("error", QStringLiteral("input"));
+    if (const std::optional<int> item = BlamedItem(failure)) {
+        const std::string_view caption = DesignItemCaption(*item);
+        line.Integer("item", *item).String("field", QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    }
+    QString message;
+    if (failure.Cause == FailureCause::NoEngine) {
+        message = design.EngineType.empty()
+            ? QStringLiteral("エンジンの種類が指定されていません。")
+            : QStringLiteral("エンジン「%1」はエンジンの一覧にありません。").arg(Utf8(design.EngineType));
+    } else {
+        message = QStringLiteral("%1。%2。").arg(Utf8(InputErrorMessage), Utf8(FailureReason(failure, design)));
+    }
+    line.String("message", message);
+    if (!loaded.Warnings.isEmpty())
+        line.Strings("warnings", loaded.Warnings);
     return {false, line.Text()};
 }
 
@@ -83,9 +125,10 @@ JsonLine &AddRunFailure(JsonLine &line, Failure failure)
 
 FileReport AnalyseFile(const QString &path, bool details)
 {
-    const auto design = LoadDesignFile(path);
-    if (!design)
-        return Failed(path, "file", design.error());
+    const auto loaded = LoadDesignFile(path);
+    if (!loaded)
+        return Failed(path, "file", loaded.error());
+    const RocketDesign &design = loaded->Design;
 
     // Just after starting the engine fields are empty; the confirm fills them when the row exists.
     const auto run = RunAnalysis(design.value(), EngineFigureTextsFor(design->EngineType).value_or(EngineFigureTexts{}));
@@ -99,6 +142,8 @@ FileReport AnalyseFile(const QString &path, bool details)
     line.Bool("ok", true).Object("result", ResultMembers(run->Result));
     if (details)
         line.Object("details", DetailMembers(run->Details));
+    if (!loaded->Warnings.isEmpty())
+        line.Strings("warnings", loaded->Warnings);
     return {true, line.Text()};
 }
 

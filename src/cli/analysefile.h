@@ -26,7 +26,9 @@ struct FileReport {
 // One design file as the program would treat it just after starting: the file is opened, the
 // engine confirmed from its designation, and the simulation run. The line holds the published
 // figures as the launch display writes them, or the failure ("method", "input" or "file") with
-// the program's message; with details also every unrounded stored value of the run.
+// the program's message and reason ("item" and "field" when one field is to blame); with details
+// also every unrounded stored value of the run; "warnings" when the file read oddly. The path may
+// come from PathFromBytes: "file" is then readable text and "fileBytes" the name's bytes in hex.
 FileReport AnalyseFile(const QString &path, bool details);
 
 } // namespace altivane

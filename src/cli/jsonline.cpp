@@ -54,6 +54,11 @@ JsonLine &JsonLine::Null(std::string_view key)
     return Member(key, "null");
 }
 
+JsonLine &JsonLine::Strings(std::string_view key, const QStringList &values)
+{
+    return Member(key, QJsonDocument(QJsonArray::fromStringList(values)).toJson(QJsonDocument::Compact));
+}
+
 JsonLine &JsonLine::Object(std::string_view key, const JsonLine &object)
 {
     return Member(key, object.Text());

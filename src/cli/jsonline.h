@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <string_view>
@@ -19,6 +20,7 @@ public:
     JsonLine &Integer(std::string_view key, std::int64_t value);
     JsonLine &Null(std::string_view key);
     JsonLine &Object(std::string_view key, const JsonLine &object);
+    JsonLine &Strings(std::string_view key, const QStringList &values);
 
     // The figure as the launch display writes it (DisplayNumber).
     JsonLine &DisplayedFigure(std::string_view key, float value);

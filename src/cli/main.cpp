@@ -14,8 +14,17 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "io/pathbytes.h"
+#include "io/systemreason.h"
+
+#include <QHash>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,10 +59,60 @@ QCommandLineOption ValueOption(const char *name, const char *description)
     return QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(description), QStringLiteral("TEXT"));
 }
 
+// The arguments as given: each one's bytes kept whole, also in a file name that is not UTF-8.
+QStringList RawArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << altivane::PathFromBytes(QByteArray(argv[i]));
+    return arguments;
+}
+
+// An argument that begins with "-" but is no option of ours and names an existing file is that
+// file: it is handed to the parser as "./-name" and reported under its own name again.
+QStringList FilesBeginningWithDash(const QStringList &arguments, const QList<QCommandLineOption> &options, QHash<QString, QString> &originals)
+{
+    const auto isOption = [&](const QString &argument) {
+        const QString name = argument.section(u'=', 0, 0).mid(argument.startsWith(u"--") ? 2 : 1);
+        for (const QCommandLineOption &option : options) {
+            if (option.names().contains(name))
+                return true;
+        }
+        return false;
+    };
+    const auto takesValue = [&](const QString &argument) {
+        const QString name = argument.mid(argument.startsWith(u"--") ? 2 : 1);
+        for (const QCommandLineOption &option : options) {
+            if (option.names().contains(name) && !option.valueName().isEmpty())
+                return true;
+        }
+        return false;
+    };
+    QStringList result;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        struct stat info {};
+        const bool candidate = i > 0 && !optionsEnded && argument.size() > 1 && argument.startsWith(u'-')
+            && !isOption(argument) && !takesValue(arguments[i - 1]);
+        if (candidate && ::stat(altivane::PathBytes(argument).constData(), &info) == 0) {
+            const QString shown = QStringLiteral("./") + argument;
+            originals.insert(shown, argument);
+            result << shown;
+            continue;
+        }
+        optionsEnded = optionsEnded || (i > 0 && argument == QStringLiteral("--"));
+        result << argument;
+    }
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Beyond a file-size limit a write fails (EFBIG) and the program says so, rather than dying.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("altivane-cli"));
 
@@ -78,7 +137,11 @@ int main(int argc, char *argv[])
                                  QStringLiteral("analyse"));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("設計ファイル (.avn)"), QStringLiteral("FILE..."));
 
-    if (!parser.parse(QCoreApplication::arguments()))
+    QHash<QString, QString> dashFiles;
+    const QStringList given = FilesBeginningWithDash(
+        RawArguments(argc, argv),
+        {helpOption, detailsOption, engineOption, massOption, distanceOption, heightOption, angleOption}, dashFiles);
+    if (!parser.parse(given))
         return Usage(parser, parser.errorText());
     if (parser.isSet(helpOption)) {
         std::fputs(parser.helpText().toUtf8().constData(), stdout);
@@ -109,7 +172,7 @@ int main(int argc, char *argv[])
             return Usage(parser, QStringLiteral("設計ファイルが指定されていません。"));
         const bool details = parser.isSet(detailsOption);
         for (qsizetype i = 1; i < arguments.size(); ++i) {
-            if (Print(altivane::AnalyseFile(arguments[i], details)) != AllComputed)
+            if (Print(altivane::AnalyseFile(dashFiles.value(arguments[i], arguments[i]), details)) != AllComputed)
                 status = SomeFailed;
         }
     } else if (command == QStringLiteral("motors")) {
@@ -139,7 +202,11 @@ int main(int argc, char *argv[])
     } else {
         return Usage(parser, QStringLiteral("不明なコマンドです: %1").arg(command));
     }
-    if (std::fflush(stdout) != 0)
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        const QString message = QStringLiteral("altivane-cli: 標準出力に書き込めません。%1\n").arg(altivane::SystemReason(error));
+        std::fputs(message.toUtf8().constData(), stderr);
         return SomeFailed;
+    }
     return status;
 }

@@ -135,16 +135,20 @@ std::string BoxStateText(bool ticked)
 }
 
 // Moves past the end of an item: the next comma, or the next line end (CR LF counts once).
-// Anything before it (text after a closing quote) is skipped.
-void SkipDelimiter(std::string_view bytes, std::size_t &pos)
+// Anything before it (text after a closing quote) is skipped; says whether that was more than blanks.
+bool SkipDelimiter(std::string_view bytes, std::size_t &pos)
 {
-    while (pos < bytes.size() && bytes[pos] != ',' && !IsLineEnd(bytes[pos]))
+    bool skippedText = false;
+    while (pos < bytes.size() && bytes[pos] != ',' && !IsLineEnd(bytes[pos])) {
+        skippedText = skippedText || !IsBlank(bytes[pos]);
         ++pos;
+    }
     if (pos == bytes.size())
-        return;
+        return skippedText;
     if (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n')
         ++pos;
     ++pos;
+    return skippedText;
 }
 
 } // namespace
@@ -153,6 +157,15 @@ std::string_view DesignItemCaption(int item)
 {
     assert(item >= 1 && item <= DesignItemCount);
     return Captions[static_cast<std::size_t>(item - 1)];
+}
+
+int DesignItemOf(DesignField field)
+{
+    if (field == DesignField::FinCount)
+        return FinCountItem;
+    if (field == DesignField::EngineType)
+        return EngineTypeItem;
+    return int(field) + 1;
 }
 
 DesignItemList DesignItems(const RocketDesign &design)
@@ -221,9 +234,18 @@ std::string WriteDesignLine(const DesignItemList &items)
 
 std::optional<DesignItemList> ReadDesignLine(std::string_view bytes)
 {
-    DesignItemList items;
+    auto line = ReadDesignLineNotingCuts(bytes);
+    if (!line)
+        return std::nullopt;
+    return std::move(line->Items);
+}
+
+std::optional<DesignLine> ReadDesignLineNotingCuts(std::string_view bytes)
+{
+    DesignLine line;
     std::size_t pos = 0;
-    for (std::string &item : items) {
+    for (int number = 1; number <= DesignItemCount; ++number) {
+        std::string &item = Item(line.Items, number);
         while (pos < bytes.size() && IsBlank(bytes[pos]))
             ++pos;
         if (pos == bytes.size())
@@ -240,9 +262,10 @@ std::optional<DesignItemList> ReadDesignLine(std::string_view bytes)
                 ++pos;
             item.assign(bytes.substr(start, pos - start));
         }
-        SkipDelimiter(bytes, pos);
+        if (SkipDelimiter(bytes, pos))
+            line.CutItems.push_back(number);
     }
-    return items;
+    return line;
 }
 
 } // namespace altivane

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace altivane {
 
@@ -22,6 +23,10 @@ inline constexpr int Method2Item = 41;
 
 // The caption the main window's picture draws beside an item's control, e.g. "名称" (UTF-8).
 std::string_view DesignItemCaption(int item);
+
+// The item that holds a text field: items 1 to 34 in field order, then the fin count (38)
+// and the engine (39).
+int DesignItemOf(DesignField field);
 
 // The 41 texts of a design in file order: the field texts as they are, "True"/"False" for
 // each tip button, "0"/"1" for each method box.
@@ -47,5 +52,13 @@ std::string WriteDesignLine(const DesignItemList &items);
 // '"', ',', CR and LF never occur inside a double-byte character). Nothing when the bytes
 // end before the 41st item is complete; whatever follows the 41st item is ignored.
 std::optional<DesignItemList> ReadDesignLine(std::string_view bytes);
+
+// The same reading, also naming the items (1 to 41) that lost characters: a double quote inside
+// a quoted item ends it there, and the text after it up to the next comma is dropped.
+struct DesignLine {
+    DesignItemList Items;
+    std::vector<int> CutItems;
+};
+std::optional<DesignLine> ReadDesignLineNotingCuts(std::string_view bytes);
 
 } // namespace altivane

@@ -71,7 +71,7 @@ std::optional<EngineFigureTexts> EngineFigureTextsFor(std::string_view designati
         return std::nullopt;
     return EngineFigureTexts{FormatEngineValue(row->EngineMass), FormatEngineValue(row->PropellantMass),
                              FormatEngineValue(row->TotalImpulse), FormatEngineValue(row->ThrustDuration),
-                             FormatEngineValue(row->DelayTime)};
+                             FormatEngineValue(row->DelayTime), std::string(row->Designation)};
 }
 
 } // namespace altivane

@@ -92,6 +92,7 @@ struct EngineFigureTexts {
     std::string TotalImpulse;
     std::string ThrustDuration;
     std::string DelayTime;
+    std::string Designation = {}; // the motor these figures belong to: the last one confirmed
 
     bool operator==(const EngineFigureTexts &) const = default;
 };

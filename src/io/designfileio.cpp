@@ -2,14 +2,20 @@
 
 #include "design/designfile.h"
 #include "io/codepage932.h"
+#include "io/pathbytes.h"
+#include "io/systemreason.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStringList>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace altivane {
 
@@ -31,7 +37,7 @@ QString Caption(int item)
 
 QString ShownPath(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return QDir::toNativeSeparators(ReadablePath(path));
 }
 
 QString CannotLoad(const QString &path, const QString &reason)
@@ -45,6 +51,76 @@ QString ItemText(const std::string &utf8)
     if (text.size() > QuotedItemLength)
         text = text.left(QuotedItemLength) + QStringLiteral("…");
     return text;
+}
+
+// Opening, as the load reports it: a missing file is not a missing folder.
+QString OpenReason(int error)
+{
+    if (error == ENOENT)
+        return QStringLiteral("ファイルが見つかりません。");
+    if (error == EISDIR)
+        return QStringLiteral("ファイルではなくフォルダーです。");
+    return SystemReason(error);
+}
+
+// Reads at most MaxDesignBytes of a regular file. Looks before opening, and opens without
+// waiting, so that a pipe or a device never holds the program up.
+Result<QByteArray, QString> ReadFileStart(const QString &path, qint64 &fileSize)
+{
+    const QByteArray name = PathBytes(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return CannotLoad(path, OpenReason(errno));
+    if (S_ISDIR(info.st_mode))
+        return CannotLoad(path, OpenReason(EISDIR));
+    if (!S_ISREG(info.st_mode))
+        return CannotLoad(path, QStringLiteral("通常のファイルではありません。"));
+
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return CannotLoad(path, OpenReason(errno));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return CannotLoad(path, QStringLiteral("通常のファイルではありません。"));
+    }
+    fileSize = info.st_size;
+    QByteArray bytes;
+    while (bytes.size() < MaxDesignBytes) {
+        const qsizetype start = bytes.size();
+        bytes.resize(start + std::min(ReadChunkBytes, MaxDesignBytes - start));
+        const ssize_t got = ::read(fd, bytes.data() + start, std::size_t(bytes.size() - start));
+        if (got < 0 && errno == EINTR) {
+            bytes.resize(start);
+            continue;
+        }
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            return CannotLoad(path, QStringLiteral("読み取りの途中でエラーが起きました。%1").arg(SystemReason(error)));
+        }
+        bytes.resize(start + got);
+        if (got == 0)
+            break;
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool AllAscii(const std::string &text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Whether the items look like text saved by an editor in UTF-8: some are not ASCII, all are UTF-8.
+bool LooksLikeUtf8(const DesignItemList &items)
+{
+    bool anyNonAscii = false;
+    for (const std::string &item : items) {
+        if (!IsValidUtf8(item.data(), qsizetype(item.size())))
+            return false;
+        anyNonAscii = anyNonAscii || !AllAscii(item);
+    }
+    return anyNonAscii;
 }
 
 // The bytes of a design's file, or the captions of the fields that the file cannot hold:
@@ -68,48 +144,72 @@ Result<std::string, QStringList> EncodedLine(const RocketDesign &design)
     return WriteDesignLine(bytes);
 }
 
+bool WriteAll(int fd, const char *data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= std::size_t(written);
+    }
+    return true;
+}
+
+// The file a save replaces: a symbolic link is followed, so that the link stays and its file
+// gets the new content. A link that names nothing yet is replaced itself.
+Result<QByteArray, int> SaveTarget(const QByteArray &path)
+{
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    if (::realpath(path.constData(), resolved))
+        return QByteArray(resolved);
+    if (errno == ENOENT)
+        return path;
+    return errno;
+}
+
 } // namespace
 
-Result<RocketDesign, QString> LoadDesignFile(const QString &path)
+Result<LoadedDesign, QString> LoadDesignFile(const QString &path)
 {
     if (path.isEmpty())
         return QStringLiteral("ファイルを読み込めませんでした。ファイル名が指定されていません。");
-    // Look before opening: opening a pipe would wait for a writer, and a device may never end.
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        if (!info.exists())
-            return CannotLoad(path, QStringLiteral("ファイルが見つかりません。"));
-        if (info.isDir())
-            return CannotLoad(path, QStringLiteral("ファイルではなくフォルダーです。"));
-        return CannotLoad(path, QStringLiteral("通常のファイルではありません。"));
-    }
+    qint64 fileSize = 0;
+    const auto bytes = ReadFileStart(path, fileSize);
+    if (!bytes)
+        return bytes.error();
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return CannotLoad(path, QStringLiteral("ファイルを開けません。"));
-    QByteArray bytes;
-    while (bytes.size() < MaxDesignBytes) {
-        const QByteArray chunk = file.read(std::min(ReadChunkBytes, MaxDesignBytes - bytes.size()));
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
-    }
-    if (file.error() != QFileDevice::NoError)
-        return CannotLoad(path, QStringLiteral("読み取りの途中でエラーが起きました。"));
-    file.close();
-
-    const auto rawItems = ReadDesignLine(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!rawItems)
+    const auto line = ReadDesignLineNotingCuts(std::string_view(bytes->constData(), std::size_t(bytes->size())));
+    if (!line) {
+        if (fileSize > MaxDesignBytes)
+            return CannotLoad(path, QStringLiteral("ファイルが大きすぎます。設計ファイルとして読むのは最初の 8 MiB までですが、そこまでに %1 個の項目がそろっていません。")
+                                        .arg(DesignItemCount));
         return CannotLoad(path, QStringLiteral("設計ファイルではないか、途中で切れています（%1 個の項目がそろっていません）。")
                                     .arg(DesignItemCount));
+    }
+    const bool utf8 = LooksLikeUtf8(line->Items);
 
     DesignItemList items;
     for (int i = 0; i < DesignItemCount; ++i) {
-        auto text = FromCodePage932((*rawItems)[std::size_t(i)]);
+        auto text = FromCodePage932(line->Items[std::size_t(i)]);
         if (!text)
-            return CannotLoad(path, QStringLiteral("%1 番目の項目（%2）に、シフトJISとして読めない文字があります。")
+            return CannotLoad(path, QStringLiteral("%1 番目の項目（%2）に、シフトJISとして読めない文字があります。%3")
                                         .arg(i + 1)
-                                        .arg(Caption(i + 1)));
+                                        .arg(Caption(i + 1),
+                                             utf8 ? QStringLiteral("このファイルは UTF-8 で保存されているようです。") : QString()));
+        // A text box holds no more: the rest would be cut off when shown and lost at the next save.
+        const qsizetype length = QString::fromStdString(*text).size();
+        if (length > MaxItemCharacters)
+            return CannotLoad(path, QStringLiteral("%1 番目の項目（%2）が %3 文字あり、入力欄に入る %4 文字を超えています。")
+                                        .arg(i + 1)
+                                        .arg(Caption(i + 1))
+                                        .arg(length)
+                                        .arg(MaxItemCharacters));
         items[std::size_t(i)] = std::move(*text);
     }
 
@@ -120,7 +220,51 @@ Result<RocketDesign, QString> LoadDesignFile(const QString &path)
                                     .arg(item)
                                     .arg(Caption(item), ItemText(items[std::size_t(item - 1)])));
     }
-    return std::move(design).value();
+
+    LoadedDesign loaded{std::move(design).value(), {}};
+    for (const int item : line->CutItems)
+        loaded.Warnings << QStringLiteral("%1 番目の項目（%2）は、途中の「\"」から後ろの文字が読み込まれていません。")
+                               .arg(item)
+                               .arg(Caption(item));
+    if (utf8)
+        loaded.Warnings << QStringLiteral("このファイルは UTF-8 で保存されているようです。シフトJISとして読み込んだため、日本語の文字が正しく表示されていない可能性があります。");
+    return loaded;
+}
+
+std::optional<int> ReplaceFileAtomically(const QByteArray &path, const QByteArray &bytes)
+{
+    const auto target = SaveTarget(path);
+    if (!target)
+        return target.error();
+    const qsizetype slash = target->lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target->left(slash);
+
+    // A short name of our own beside the target, never an existing file's.
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = folder + "/.avn-" + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 100))
+            return errno;
+    }
+    // A replaced file keeps its permissions; a new one gets the usual ones (0666 less the umask).
+    struct stat previous {};
+    if (::stat(target->constData(), &previous) == 0 && S_ISREG(previous.st_mode))
+        ::fchmod(fd, previous.st_mode & 07777);
+
+    int error = 0;
+    if (!WriteAll(fd, bytes.constData(), std::size_t(bytes.size())) || ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), target->constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        return error;
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> SaveDesignFile(const QString &path, const RocketDesign &design)
@@ -132,20 +276,10 @@ std::optional<QString> SaveDesignFile(const QString &path, const RocketDesign &d
     if (path.isEmpty())
         return QStringLiteral("設計を保存できませんでした。ファイル名が指定されていません。");
 
-    const QString cannotWrite = QStringLiteral("設計を保存できませんでした。ファイル「%1」に書き込めません。").arg(ShownPath(path));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite;
-    // QSaveFile 6.4 buffers the line and writes it out while committing, where a write cut
-    // short (disk full, file size limit) goes unnoticed and the shortened file replaces the
-    // old one. Flushing first and checking it catches that before anything is renamed.
-    const auto size = static_cast<qint64>(line->size());
-    if (file.write(line->data(), size) != size || !file.flush()) {
-        file.cancelWriting();
-        return cannotWrite;
-    }
-    if (!file.commit())
-        return cannotWrite;
+    const auto error = ReplaceFileAtomically(PathBytes(path), QByteArray::fromStdString(*line));
+    if (error)
+        return QStringLiteral("設計を保存できませんでした。ファイル「%1」に書き込めません。%2")
+            .arg(ShownPath(path), SystemReason(*error));
     return std::nullopt;
 }
 

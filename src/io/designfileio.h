@@ -4,22 +4,41 @@
 #include "design/rocketdesign.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace altivane {
 
-// Reads the design file at path. Everything is read and checked before a design is returned,
-// so a caller applies either a whole design or nothing. The error is a Japanese sentence for
-// the user: the file is missing or unreadable, is not a design file (it ends before item 41),
-// holds bytes that are not code page 932, or has an item that cannot be applied.
-Result<RocketDesign, QString> LoadDesignFile(const QString &path);
+// A design read from a file, with what the user should know about the reading: items that lost
+// characters at a double quote inside them, and a file that looks like UTF-8 rather than code
+// page 932 (read as code page 932 all the same). Japanese sentences, one per point.
+struct LoadedDesign {
+    RocketDesign Design;
+    QStringList Warnings;
+};
+
+// The most characters a text box holds; a longer item could not be shown or saved again whole.
+inline constexpr qsizetype MaxItemCharacters = 32767;
+
+// Reads the design file at path (a path from PathFromBytes may name a file by bytes that are not
+// UTF-8). Everything is read and checked before a design is returned, so a caller applies either
+// a whole design or nothing. The error is a Japanese sentence for the user: the file is missing
+// or unreadable (with the system's reason), is not a design file (it ends before item 41), is
+// larger than the 8 MiB read, holds bytes that are not code page 932, has an item longer than a
+// text box holds, or has an item that cannot be applied.
+Result<LoadedDesign, QString> LoadDesignFile(const QString &path);
 
 // Writes the design file at path through a temporary file in the same folder that replaces the
-// target only once it is complete, so a failed save leaves the old file as it was. The path is
-// used as given (adding ".avn" is the dialog's business). Refuses to write anything when a field
-// holds a double quote or a character code page 932 cannot hold, naming those fields.
-// Returns the reason in Japanese when nothing was saved, nothing when the file was written.
+// target only once it is complete and on disk, so a failed save leaves the old file as it was.
+// The path is used as given (adding ".avn" is the dialog's business); a symbolic link is followed
+// to the file it names. Refuses to write anything when a field holds a double quote or a
+// character code page 932 cannot hold, naming those fields. Returns the reason in Japanese when
+// nothing was saved (with the system's reason for a failed write), nothing when the file was written.
 std::optional<QString> SaveDesignFile(const QString &path, const RocketDesign &design);
+
+// Replaces the file at path (bytes as PathBytes gives them) by the given bytes through a temporary
+// file in the same folder; the system's errno when it could not, nothing when it did.
+std::optional<int> ReplaceFileAtomically(const QByteArray &path, const QByteArray &bytes);
 
 } // namespace altivane

@@ -33,7 +33,7 @@ void EngineChoice::ConfirmWith(QAbstractButton *confirm, const std::array<QLabel
 EngineFigureTexts EngineChoice::Figures() const
 {
     const auto text = [this](std::size_t i) { return m_figures[i] ? m_figures[i]->text().toStdString() : std::string(); };
-    return {text(0), text(1), text(2), text(3), text(4)};
+    return {text(0), text(1), text(2), text(3), text(4), m_confirmed};
 }
 
 void EngineChoice::focusOutEvent(QFocusEvent *event)
@@ -57,6 +57,7 @@ void EngineChoice::Confirm_Click()
 {
     const EngineFigureTexts before = Figures();
     if (const auto figures = EngineFigureTextsFor(currentText().toStdString())) {
+        m_confirmed = figures->Designation;
         const std::string *texts[5] = {&figures->EngineMass, &figures->PropellantMass, &figures->TotalImpulse,
                                        &figures->ThrustDuration, &figures->DelayTime};
         for (std::size_t i = 0; i < m_figures.size(); ++i) {

@@ -37,7 +37,7 @@ public:
     // The button whose click confirms, and the five display fields it writes, in the order above.
     void ConfirmWith(QAbstractButton *confirm, const std::array<QLabel *, 5> &figures);
 
-    // What the five display fields show now.
+    // What the five display fields show now, with the designation they were confirmed for.
     EngineFigureTexts Figures() const;
 
 signals:
@@ -54,6 +54,7 @@ private:
 
     QAbstractButton *m_confirm = nullptr;
     std::array<QLabel *, 5> m_figures{};
+    std::string m_confirmed; // the designation whose figures the fields show; empty before the first
 };
 
 } // namespace altivane

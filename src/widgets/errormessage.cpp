@@ -6,9 +6,17 @@
 
 namespace altivane {
 
-void ShowErrorMessage(QWidget *parent, const QString &text)
+void ShowErrorMessage(QWidget *parent, const QString &text, const QString &informativeText)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("エラー"), text, QMessageBox::Ok, parent);
+    box.setInformativeText(informativeText);
+    box.exec();
+}
+
+void ShowWarningMessage(QWidget *parent, const QString &text, const QString &informativeText)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("注意"), text, QMessageBox::Ok, parent);
+    box.setInformativeText(informativeText);
     box.exec();
 }
 

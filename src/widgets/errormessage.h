@@ -7,7 +7,11 @@ class QWidget;
 namespace altivane {
 
 // The program's modal error message: title "エラー", exclamation-mark icon, OK. Returns once it is answered.
-void ShowErrorMessage(QWidget *parent, const QString &text);
+// The informative text, when given, stands below the main text and says what is wrong.
+void ShowErrorMessage(QWidget *parent, const QString &text, const QString &informativeText = {});
+
+// A modal note after something that worked, but not quite as the user may think: title "注意".
+void ShowWarningMessage(QWidget *parent, const QString &text, const QString &informativeText);
 
 // The one message for bad numeric input, "数値を半角英数字で入力して下さい", in that box.
 void ShowInputError(QWidget *parent);

@@ -22,7 +22,7 @@ const std::string MatchedAndIdeal = "　全長とボディー直径の関係は�
 
 TEST(RunAnalysis, ReferenceDesignPublishesItsFiguresAsTheDisplayShowsThem)
 {
-    const Result<AnalysisRun> run = RunAnalysis(ReferenceDesign(), ReferenceMotor());
+    const auto run = RunAnalysis(ReferenceDesign(), ReferenceMotor());
     ASSERT_TRUE(run);
     const SimulationResult &result = run->Result;
     EXPECT_EQ(result.RocketName, "基準ロケット");
@@ -63,7 +63,7 @@ TEST_P(PrintedFiguresTest, ComeOutAsPrinted)
 {
     RocketDesign design = ReferenceDesign();
     GetParam().change(design);
-    const Result<AnalysisRun> run = RunAnalysis(design, ReferenceMotor());
+    const auto run = RunAnalysis(design, ReferenceMotor());
     ASSERT_TRUE(run);
     const AnalysisDetails &details = run->Details;
     for (const PrintedFigure &figure : GetParam().figures)
@@ -154,7 +154,7 @@ TEST(RunAnalysis, ThrustEqualToTheWeightReachesNoHeight)
     // 1000 g without motor, a motor of no mass with 9.8 N·s over 1 s: 1 kgf against 1 kg, Q = 0.
     RocketDesign design = ReferenceDesign();
     design.MassWithoutEngine = "1000";
-    const Result<AnalysisRun> run = RunAnalysis(design, {"0", "0", "9.8", "1", "0"});
+    const auto run = RunAnalysis(design, {"0", "0", "9.8", "1", "0"});
     ASSERT_TRUE(run);
     EXPECT_EQ(run->Details.BoostHeight, 0);
     EXPECT_EQ(run->Details.BurnoutSpeed, 0);
@@ -180,7 +180,7 @@ TEST_P(RunFailureTest, PublishesNothing)
     RocketDesign design = ReferenceDesign();
     EngineFigureTexts engine = ReferenceMotor();
     GetParam().change(design, engine);
-    const Result<AnalysisRun> run = RunAnalysis(design, engine);
+    const auto run = RunAnalysis(design, engine);
     ASSERT_FALSE(run);
     EXPECT_EQ(run.error(), GetParam().expected);
 }
@@ -253,7 +253,7 @@ TEST(RunAnalysis, FieldsItDoesNotReadLeaveItAlone)
     method1.DesignDate = "";
     EngineFigureTexts noDelay = ReferenceMotor();
     noDelay.DelayTime = "";
-    const Result<AnalysisRun> run1 = RunAnalysis(method1, noDelay);
+    const auto run1 = RunAnalysis(method1, noDelay);
     ASSERT_TRUE(run1);
     EXPECT_EQ(run1->Result, reference);
 
@@ -264,7 +264,7 @@ TEST(RunAnalysis, FieldsItDoesNotReadLeaveItAlone)
     method2.ComponentCg[0] = "290";
     method2.HangCgDistance = "abc";
     method2.MassWithoutEngine = "";
-    const Result<AnalysisRun> run2 = RunAnalysis(method2, ReferenceMotor());
+    const auto run2 = RunAnalysis(method2, ReferenceMotor());
     ASSERT_TRUE(run2);
     EXPECT_EQ(run2->Result, reference); // 40 g at 290 mm is the hung rocket again
 }
@@ -274,7 +274,7 @@ TEST(RunAnalysis, ARocketWithoutMassOfItsOwnStillFlies)
     // Method 1 with 0 g: the motor alone, 0.0258 - 0.00624 kg on average.
     RocketDesign design = ReferenceDesign();
     design.MassWithoutEngine = "0";
-    const Result<AnalysisRun> run = RunAnalysis(design, ReferenceMotor());
+    const auto run = RunAnalysis(design, ReferenceMotor());
     ASSERT_TRUE(run);
     EXPECT_TRUE(ReadsAs(run->Details.AverageMass, "0.01956"));
 }

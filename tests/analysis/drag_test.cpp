@@ -58,7 +58,7 @@ TEST(DragCoefficient, FinsWithoutThicknessHaveNoDrag)
 {
     DragInputs in = ReferenceDragInputs();
     in.FinThickness = 0;
-    const Result<DragFigures> drag = DragCoefficient(in);
+    const Computed<DragFigures> drag = DragCoefficient(in);
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->FinAreaDrag, 0);
     EXPECT_EQ(drag->FinTipDrag, 0);
@@ -72,7 +72,7 @@ TEST(DragCoefficient, AVeryLongBodyKeepsItsFriction)
     DragInputs in = ReferenceDragInputs();
     in.TotalLength = 507;
     in.BodyLength = 500;
-    const Result<DragFigures> drag = DragCoefficient(in);
+    const Computed<DragFigures> drag = DragCoefficient(in);
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->ReynoldsNumber, 10412816);
     EXPECT_GT(drag->SkinFriction, 0);

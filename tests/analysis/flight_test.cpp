@@ -22,7 +22,7 @@ FlightInputs ReferenceFlight()
 
 TEST(Flight, ReferenceDesignReachesItsPrintedFigures)
 {
-    const Result<FlightFigures> flight = Flight(ReferenceFlight());
+    const Computed<FlightFigures> flight = Flight(ReferenceFlight());
     ASSERT_TRUE(flight);
     EXPECT_TRUE(ReadsAs(flight->Thrust, "0.600240"));     // 10 / 1.7 / 9.8 kgf
     EXPECT_TRUE(ReadsAs(flight->DragArea, "3.24923e-4")); // 3.14 × 0.0124² × 0.672989
@@ -39,7 +39,7 @@ TEST(Flight, ReferenceDesignReachesItsPrintedFigures)
 TEST(Flight, ThrustEqualToTheWeightGoesNowhere)
 {
     // 9.8 N·s over 1 s is 1 kgf against an average mass of 1 kg: Q = 0, so x, both heights and v are 0.
-    const Result<FlightFigures> flight = Flight({1, 1, 9.8f, 1, 0.0248f, 0.672989f});
+    const Computed<FlightFigures> flight = Flight({1, 1, 9.8f, 1, 0.0248f, 0.672989f});
     ASSERT_TRUE(flight);
     EXPECT_EQ(flight->BoostQ, 0);
     EXPECT_EQ(flight->BoostHeight, 0);

@@ -13,7 +13,7 @@ TEST(ComponentMassAndCg, CountsEveryRowTheEngineIncluded)
 {
     // Nose 10 g at 40 mm, body 20 g at 200, fins 10 g at 340, engine 25.8 g and mount 5 g at 330:
     // 70.8 g, and (400 + 4000 + 3400 + 8514 + 1650) / 70.8 × 0.1 = 25.37 cm.
-    const Result<MassAndCg> mass = ComponentMassAndCg({10, 0, 20, 10, 25.8f, 5, 0, 0}, {40, 0, 200, 340, 330, 330, 0, 0});
+    const Computed<MassAndCg> mass = ComponentMassAndCg({10, 0, 20, 10, 25.8f, 5, 0, 0}, {40, 0, 200, 340, 330, 330, 0, 0});
     ASSERT_TRUE(mass);
     EXPECT_FLOAT_EQ(mass->BaseMass, 0.0708f);
     EXPECT_NEAR(mass->CgPosition, 25.37, 0.005);
@@ -35,7 +35,7 @@ TEST(ComponentMassAndCg, FailsWhenTheCentreIsTooLargeForSinglePrecision)
 TEST(MassesWithMotor, HalfThePropellantBurnsOnAverage)
 {
     // 40 g rocket with 25.8 g motor and 12.48 g propellant: 0.04 + 0.0258 − 0.00624 and − 0.01248.
-    const Result<MotorMasses> masses = MassesWithMotor(0.04f, 0.0258f, 0.01248f);
+    const Computed<MotorMasses> masses = MassesWithMotor(0.04f, 0.0258f, 0.01248f);
     ASSERT_TRUE(masses);
     EXPECT_NEAR(masses->AverageMass, 0.05956, 0.000005);
     EXPECT_NEAR(masses->BurnoutMass, 0.05332, 0.000005);

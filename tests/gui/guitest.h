@@ -64,6 +64,7 @@ struct SeenMessage {
     bool shown = false;
     QString title;
     QString text;
+    QString informativeText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
@@ -83,6 +84,7 @@ inline void AnswerNextMessageBox(QMessageBox::StandardButton answer, SeenMessage
         seen->shown = true;
         seen->title = box->windowTitle();
         seen->text = box->text();
+        seen->informativeText = box->informativeText();
         seen->icon = box->icon();
         seen->buttons = box->standardButtons();
         if (auto *defaultButton = box->defaultButton())

@@ -68,7 +68,7 @@ private:
 private slots:
     void initTestCase()
     {
-        const Result<AnalysisRun> run =
+        const auto run =
             RunAnalysis(testing_designs::ReferenceDesign(), testing_designs::ReferenceMotor());
         QVERIFY(run.has_value());
         m_published = run->Result;

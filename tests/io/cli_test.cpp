@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,6 +12,9 @@
 #include <QTest>
 
 #include <charconv>
+#include <functional>
+
+#include <cstdio>
 #include <cstring>
 
 using namespace altivane;
@@ -34,9 +38,11 @@ struct CliRun {
     QByteArray errors;
 };
 
-CliRun RunCli(const QStringList &arguments)
+CliRun RunCli(const QStringList &arguments, const std::function<void(QProcess &)> &prepare = {})
 {
     QProcess process;
+    if (prepare)
+        prepare(process);
     process.start(CliPath(), arguments);
     CliRun run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
@@ -92,6 +98,11 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void helpIsNotAnError();
+    void fileNamedInCodePage932IsOpenedByItsBytes();
+    void oddFilesCarryWarnings();
+    void fileNameBeginningWithDash_data();
+    void fileNameBeginningWithDash();
+    void failedWriteToStandardOutputIsReported();
     void toolCalculations_data();
     void toolCalculations();
     void motorsGivesOneLinePerCatalogueRow();
@@ -145,7 +156,7 @@ void CliTest::detailsReadBackAsTheSameFloats()
     // The same run in this process, with the engine confirmed as the window would.
     const auto design = LoadDesignFile(Reference);
     QVERIFY(design);
-    const auto expected = RunAnalysis(design.value(), {"25.8", "12.48", "10", "1.7", "5"});
+    const auto expected = RunAnalysis(design->Design, {"25.8", "12.48", "10", "1.7", "5", "C6-5"});
     QVERIFY(expected);
     const AnalysisDetails &d = expected->Details;
     const std::pair<const char *, float> floats[] = {
@@ -174,6 +185,8 @@ void CliTest::failuresAreReportedPerFile_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("item"); // 0: no field is to blame
+    QTest::addColumn<QString>("field");
 
     const auto fixture = [&](const QString &name, const QByteArray &bytes) {
         QFile file(m_dir.filePath(name));
@@ -181,21 +194,34 @@ void CliTest::failuresAreReportedPerFile_data()
             qFatal("cannot write a fixture");
         return file.fileName();
     };
-    const QString inputMessage = u"数値を半角英数字で入力して下さい"_s;
-
     QTest::newRow("no-method-ticked") << fixture(u"nomethod.avn"_s, ReferenceWith({{40, "0"}, {41, "0"}})) << u"method"_s
-                                      << u"「方法」のチェックボックスのどちらかをチェックして下さい。"_s;
+                                      << u"「方法」のチェックボックスのどちらかをチェックして下さい。"_s << 0 << QString();
     QTest::newRow("engine-not-in-catalogue-leaves-figures-empty")
-        << fixture(u"noengine.avn"_s, ReferenceWith({{39, "c6-5"}})) << u"input"_s << inputMessage;
-    QTest::newRow("letters-in-a-length") << fixture(u"letters.avn"_s, ReferenceWith({{5, "3OO"}})) << u"input"_s
-                                         << inputMessage;
+        << fixture(u"noengine.avn"_s, ReferenceWith({{39, "c6-5"}})) << u"input"_s
+        << u"エンジン「c6-5」はエンジンの一覧にありません。"_s << 39 << u"エンジン・種類"_s;
+    QTest::newRow("no-engine-named") << fixture(u"emptyengine.avn"_s, ReferenceWith({{39, ""}})) << u"input"_s
+                                     << u"エンジンの種類が指定されていません。"_s << 39 << u"エンジン・種類"_s;
+    QTest::newRow("letters-in-a-length")
+        << fixture(u"letters.avn"_s, ReferenceWith({{5, "3OO"}})) << u"input"_s
+        << u"数値を半角英数字で入力して下さい。ボディーチューブ・長さ (Xb) の「3OO」は半角の数値として読めません。"_s << 5
+        << u"ボディーチューブ・長さ (Xb)"_s;
+    QTest::newRow("zero-body-diameter")
+        << fixture(u"zero.avn"_s, ReferenceWith({{6, "0"}})) << u"input"_s
+        << u"数値を半角英数字で入力して下さい。ボディーチューブ・直径 (db) が 0 のため計算できません。"_s << 6
+        << u"ボディーチューブ・直径 (db)"_s;
+    QTest::newRow("thrust-below-weight-blames-no-field")
+        << fixture(u"heavy.avn"_s, ReferenceWith({{18, "4000"}})) << u"input"_s
+        << u"数値を半角英数字で入力して下さい。エンジンの平均推力がロケットの平均重量に足りないため、上昇できません。"_s << 0
+        << QString();
     const QString missing = m_dir.filePath(u"missing.avn"_s);
     QTest::newRow("missing-file") << missing << u"file"_s
-                                  << u"ファイル「%1」を読み込めませんでした。ファイルが見つかりません。"_s.arg(missing);
+                                  << u"ファイル「%1」を読み込めませんでした。ファイルが見つかりません。"_s.arg(missing) << 0
+                                  << QString();
     QTest::newRow("forty-items") << fixture(u"forty.avn"_s, ReferenceWith({}).left(ReferenceWith({}).lastIndexOf(',')))
                                  << u"file"_s
                                  << u"ファイル「%1」を読み込めませんでした。設計ファイルではないか、途中で切れています（41 個の項目がそろっていません）。"_s
-                                        .arg(m_dir.filePath(u"forty.avn"_s));
+                                        .arg(m_dir.filePath(u"forty.avn"_s))
+                                 << 0 << QString();
 }
 
 void CliTest::failuresAreReportedPerFile()
@@ -211,6 +237,10 @@ void CliTest::failuresAreReportedPerFile()
     QCOMPARE(object[u"ok"_s].toBool(true), false);
     QCOMPARE(object[u"error"_s].toString(), error);
     QCOMPARE(object[u"message"_s].toString(), message);
+    QFETCH(int, item);
+    QFETCH(QString, field);
+    QCOMPARE(object[u"item"_s].toInt(), item);
+    QCOMPARE(object[u"field"_s].toString(), field);
     QVERIFY(!object.contains(u"result"_s));
 }
 
@@ -423,6 +453,89 @@ void CliTest::toolCalculations()
     QCOMPARE(run.lines.size(), 1);
     QCOMPARE(run.lines.front(), line);
     QVERIFY(!Parsed(run.lines.front()).isEmpty());
+}
+
+// The shell hands over the name's bytes as they are (a QProcess argument would go through UTF-8).
+void CliTest::fileNamedInCodePage932IsOpenedByItsBytes()
+{
+    QTemporaryDir dir;
+    const QByteArray name = QFile::encodeName(dir.path()) + "/\x90\xdd\x8c\x76.avn"; // 設計.avn
+    QVERIFY(QFile::copy(Reference, QFile::decodeName(QFile::encodeName(dir.path())) + u"/copy.avn"_s));
+    QVERIFY(::rename(QFile::encodeName(dir.filePath(u"copy.avn"_s)).constData(), name.constData()) == 0);
+
+    QProcess shell;
+    shell.start(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" analyse \"$1\"/*.avn"_s, CliPath(), dir.path()});
+    QVERIFY(shell.waitForFinished(30000));
+    QCOMPARE(shell.exitCode(), 0);
+    const QJsonObject object = Parsed(shell.readAllStandardOutput().trimmed());
+    QCOMPARE(object[u"ok"_s].toBool(), true);
+    QCOMPARE(object[u"file"_s].toString(), dir.path() + u"/設計.avn"_s);
+    QCOMPARE(object[u"fileBytes"_s].toString().toLatin1(), name.toHex());
+    QCOMPARE(object[u"result"_s].toObject()[u"Altitude"_s].toInt(), 366);
+
+    // A UTF-8 name needs no bytes.
+    const CliRun plain = RunCli({u"analyse"_s, Reference});
+    QVERIFY(!Parsed(plain.lines.front()).contains(u"fileBytes"_s));
+}
+
+void CliTest::oddFilesCarryWarnings()
+{
+    const QString path = m_dir.filePath(u"quoted.avn"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ReferenceWith({{1, "6\" rocket"}}));
+    file.close();
+    const CliRun run = RunCli({u"analyse"_s, path});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject object = Parsed(run.lines.front());
+    QCOMPARE(object[u"result"_s].toObject()[u"RocketName"_s].toString(), u"6"_s);
+    QCOMPARE(object[u"warnings"_s].toArray().toVariantList(),
+             QVariantList{u"1 番目の項目（名称）は、途中の「\"」から後ろの文字が読み込まれていません。"_s});
+    // A plain file has no warnings member at all: successful lines stay as they were.
+    QVERIFY(!Parsed(RunCli({u"analyse"_s, Reference}).lines.front()).contains(u"warnings"_s));
+}
+
+void CliTest::fileNameBeginningWithDash_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("files"); // the "file" of each line
+    QTest::newRow("existing-file") << QStringList{u"analyse"_s, u"-design.avn"_s} << 0 << QStringList{u"-design.avn"_s};
+    QTest::newRow("after-options-end") << QStringList{u"analyse"_s, u"--"_s, u"-design.avn"_s} << 0
+                                       << QStringList{u"-design.avn"_s};
+    QTest::newRow("among-others-in-order")
+        << QStringList{u"analyse"_s, Reference, u"-design.avn"_s, u"--details"_s} << 0
+        << QStringList{Reference, u"-design.avn"_s};
+    // Not a file: still a mistyped option.
+    QTest::newRow("missing-file-is-an-option") << QStringList{u"analyse"_s, u"-missing.avn"_s} << 2 << QStringList();
+}
+
+void CliTest::fileNameBeginningWithDash()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, files);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(Reference, dir.filePath(u"-design.avn"_s)));
+    const CliRun run = RunCli(arguments, [&dir](QProcess &process) { process.setWorkingDirectory(dir.path()); });
+    QCOMPARE(run.exitCode, exitCode);
+    QStringList reported;
+    for (const QByteArray &line : run.lines) {
+        reported << Parsed(line)[u"file"_s].toString();
+        QCOMPARE(Parsed(line)[u"ok"_s].toBool(), true);
+    }
+    QCOMPARE(reported, files);
+}
+
+void CliTest::failedWriteToStandardOutputIsReported()
+{
+    if (!QFile::exists(u"/dev/full"_s))
+        QSKIP("no /dev/full to write to");
+    const CliRun run = RunCli({u"analyse"_s, Reference}, [](QProcess &process) {
+        process.setStandardOutputFile(u"/dev/full"_s);
+    });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains("標準出力に書き込めません。ディスクの空き容量が足りません。"), run.errors.constData());
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -1,5 +1,8 @@
 #include "io/designfileio.h"
 
+#include "io/codepage932.h"
+#include "io/pathbytes.h"
+
 #include "fixtures/designs.h"
 
 #include <QDir>
@@ -61,6 +64,9 @@ private slots:
     void loadFailsWithAReason_data();
     void loadFailsWithAReason();
     void pathWithoutExtensionIsUsedAsGiven();
+    void oddButReadableFilesLoadWithWarnings_data();
+    void oddButReadableFilesLoadWithWarnings();
+    void fileNamedByCodePage932BytesOpensAndSaves();
 
 private:
     QTemporaryDir m_dir;
@@ -97,7 +103,8 @@ void DesignFileIoTest::saveThenLoadGivesBackEveryField()
     QVERIFY_SAVED(path, design);
     const auto loaded = LoadDesignFile(path);
     QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error()));
-    QVERIFY(loaded.value() == design);
+    QVERIFY(loaded->Design == design);
+    QCOMPARE(loaded->Warnings, QStringList());
 }
 
 void DesignFileIoTest::fixturesAreWhatTheWriterWrites_data()
@@ -118,7 +125,8 @@ void DesignFileIoTest::fixturesAreWhatTheWriterWrites()
 
     const auto loaded = LoadDesignFile(DataDir + u'/' + fixture);
     QVERIFY(loaded);
-    QVERIFY(loaded.value() == design);
+    QVERIFY(loaded->Design == design);
+    QCOMPARE(loaded->Warnings, QStringList());
 }
 
 void DesignFileIoTest::refusesUnstorableFieldsAndWritesNothing()
@@ -218,6 +226,17 @@ void DesignFileIoTest::loadFailsWithAReason_data()
     QTest::newRow("tip-item-not-a-truth-value")
         << fixture(u"bad36.avn"_s, QByteArray(example).replace("\"False\"", "\"Maybe\""))
         << u"36 番目の項目（先端の形状・オジャイブ）の値「Maybe」"_s;
+    const QByteArray tooLong = '"' + QByteArray(MaxItemCharacters + 1, 'x') + '"' + example.mid(example.indexOf(','));
+    QTest::newRow("item-longer-than-a-text-box")
+        << fixture(u"long.avn"_s, tooLong) << u"1 番目の項目（名称）が 32768 文字あり、入力欄に入る 32767 文字を超えています。"_s;
+    // Two bytes in the file, one character in the box: the limit counts characters.
+    QTest::newRow("japanese-item-longer-than-a-text-box")
+        << fixture(u"longjp.avn"_s, example.left(example.indexOf(',') + 1) + '"' + QByteArray(MaxItemCharacters + 1, 'x').replace('x', "\x82\xa0").left(2 * (MaxItemCharacters + 1)) + '"'
+                                        + example.mid(example.indexOf(',', example.indexOf(',') + 1)))
+        << u"2 番目の項目（設計者）が 32768 文字あり"_s;
+    QTest::newRow("utf-8-file-not-code-page-932")
+        << fixture(u"utf8bad.avn"_s, "\"テスト\"" + example.mid(example.indexOf(','))) // ends on a lone lead byte
+        << u"シフトJISとして読めない文字があります。このファイルは UTF-8 で保存されているようです。"_s;
     QTest::newRow("name-not-code-page-932") << fixture(u"badbytes.avn"_s, "\"\x85\x40\"" + example.mid(example.indexOf(',')))
                                             << u"1 番目の項目（名称）に、シフトJISとして読めない文字"_s;
 }
@@ -230,6 +249,68 @@ void DesignFileIoTest::loadFailsWithAReason()
     QVERIFY(!loaded);
     QVERIFY2(loaded.error().startsWith(u"ファイル"_s), qPrintable(loaded.error()));
     QVERIFY2(loaded.error().contains(reason), qPrintable(loaded.error()));
+}
+
+void DesignFileIoTest::oddButReadableFilesLoadWithWarnings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<RocketDesign>("design");
+    QTest::addColumn<QStringList>("warnings");
+
+    const QByteArray example = FileBytes(DataDir + u"/example.avn"_s);
+    const qsizetype rest = example.indexOf(',', example.indexOf(',') + 1); // after items 1 and 2
+    RocketDesign cut = ExampleDesign();
+    cut.RocketName = "6";
+    cut.DesignerName = "";
+    QTest::newRow("inner-quotes-cut-items")
+        << "\"6\" rocket\",\"\"\"x\"" + example.mid(rest) << cut
+        << QStringList{u"1 番目の項目（名称）は、途中の「\"」から後ろの文字が読み込まれていません。"_s,
+                       u"2 番目の項目（設計者）は、途中の「\"」から後ろの文字が読み込まれていません。"_s};
+    // "ロケ" in UTF-8 (E3 83 AD E3 82 B1) also reads as code page 932, as something else.
+    RocketDesign utf8 = ExampleDesign();
+    utf8.RocketName = *FromCodePage932("\xE3\x83\xAD\xE3\x82\xB1");
+    QTest::newRow("utf-8-text") << "\"\xE3\x83\xAD\xE3\x82\xB1\"" + example.mid(example.indexOf(',')) << utf8
+                                << QStringList{u"このファイルは UTF-8 で保存されているようです。シフトJISとして読み込んだため、日本語の文字が正しく表示されていない可能性があります。"_s};
+    // The longest item a text box holds loads whole, and blanks after a closing quote lose nothing.
+    RocketDesign longest = ExampleDesign();
+    longest.RocketName = std::string(MaxItemCharacters, 'x');
+    QTest::newRow("longest-item-and-blanks")
+        << '"' + QByteArray(MaxItemCharacters, 'x') + "\"  " + example.mid(example.indexOf(',')) << longest << QStringList();
+}
+
+void DesignFileIoTest::oddButReadableFilesLoadWithWarnings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(RocketDesign, design);
+    QFETCH(QStringList, warnings);
+    const QString path = m_dir.filePath(u"odd.avn"_s);
+    WriteBytes(path, bytes);
+    const auto loaded = LoadDesignFile(path);
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error()));
+    QVERIFY(loaded->Design == design);
+    QCOMPARE(loaded->Warnings, warnings);
+}
+
+// "設計.avn" as an archive from a Japanese Windows system leaves it: code page 932 bytes.
+void DesignFileIoTest::fileNamedByCodePage932BytesOpensAndSaves()
+{
+    const QByteArray name = QFile::encodeName(m_dir.path()) + "/\x90\xdd\x8c\x76.avn";
+    const QString path = PathFromBytes(name);
+    QVERIFY(HoldsRawBytes(path));
+    QCOMPARE(PathBytes(path), name);
+    QCOMPARE(ReadablePath(path), m_dir.path() + u"/設計.avn"_s);
+
+    QVERIFY_SAVED(path, ReferenceDesign());
+    struct stat info {};
+    QCOMPARE(::stat(name.constData(), &info), 0); // the file has exactly those bytes as its name
+    const auto loaded = LoadDesignFile(path);
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error()));
+    QVERIFY(loaded->Design == ReferenceDesign());
+
+    // A message names the file readably.
+    const auto missing = LoadDesignFile(PathFromBytes(QFile::encodeName(m_dir.path()) + "/\x96\xb3.avn"));
+    QVERIFY(!missing);
+    QVERIFY2(missing.error().contains(u"/無.avn」"_s), qPrintable(missing.error()));
 }
 
 void DesignFileIoTest::pathWithoutExtensionIsUsedAsGiven()

@@ -1,0 +1,128 @@
+#include "io/pathbytes.h"
+
+#include "io/codepage932.h"
+
+#include <QStringList>
+
+namespace altivane {
+
+namespace {
+
+constexpr char16_t EscapeBase = 0xDC00;
+
+bool IsEscapedByte(char16_t unit)
+{
+    return unit >= EscapeBase + 0x80 && unit <= EscapeBase + 0xFF;
+}
+
+// The length of the valid UTF-8 sequence at bytes[i], or 0 when none starts there.
+int Utf8SequenceLength(const QByteArray &bytes, qsizetype i)
+{
+    const auto byte = [&bytes](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80)
+        return 1;
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0; // no overlong forms
+        if (lead == 0xED)
+            high = 0x9F; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F; // nothing beyond U+10FFFF
+    } else
+        return 0;
+    if (i + length > bytes.size())
+        return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high)
+        return 0;
+    for (int k = 2; k < length; ++k) {
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
+bool IsValidUtf8(const char *bytes, qsizetype size)
+{
+    const QByteArray view = QByteArray::fromRawData(bytes, size);
+    for (qsizetype i = 0; i < size;) {
+        const int length = Utf8SequenceLength(view, i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+QString PathFromBytes(const QByteArray &bytes)
+{
+    QString path;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const int length = Utf8SequenceLength(bytes, i);
+        if (length == 0) {
+            path += QChar(char16_t(EscapeBase + static_cast<unsigned char>(bytes[i])));
+            ++i;
+        } else {
+            path += QString::fromUtf8(bytes.constData() + i, length);
+            i += length;
+        }
+    }
+    return path;
+}
+
+QByteArray PathBytes(const QString &path)
+{
+    QByteArray bytes;
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t unit = path[i].unicode();
+        // An escaped byte is a lone low surrogate: one that no high surrogate comes before.
+        if (IsEscapedByte(unit) && !(i > 0 && path[i - 1].isHighSurrogate())) {
+            bytes += QStringView(path).mid(runStart, i - runStart).toUtf8();
+            bytes += char(unit - EscapeBase);
+            runStart = i + 1;
+        }
+    }
+    bytes += QStringView(path).mid(runStart).toUtf8();
+    return bytes;
+}
+
+bool HoldsRawBytes(const QString &path)
+{
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (IsEscapedByte(path[i].unicode()) && !(i > 0 && path[i - 1].isHighSurrogate()))
+            return true;
+    }
+    return false;
+}
+
+QString ReadablePath(const QString &path)
+{
+    if (!HoldsRawBytes(path))
+        return path;
+    QStringList parts;
+    for (const QByteArray &part : PathBytes(path).split('/')) {
+        const QString asPath = PathFromBytes(part);
+        if (!HoldsRawBytes(asPath))
+            parts << asPath;
+        else if (const auto text = FromCodePage932(std::string_view(part.constData(), std::size_t(part.size()))))
+            parts << QString::fromStdString(*text);
+        else
+            parts << QString::fromUtf8(part); // U+FFFD for what reads as nothing
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+} // namespace altivane
