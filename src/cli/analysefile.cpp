@@ -131,14 +131,14 @@ FileReport AnalyseFile(const QString &path, bool details)
     const RocketDesign &design = loaded->Design;
 
     // Just after starting the engine fields are empty; the confirm fills them when the row exists.
-    const auto run = RunAnalysis(design.value(), EngineFigureTextsFor(design->EngineType).value_or(EngineFigureTexts{}));
-    JsonLine line;
-    line.String("file", path);
+    const auto run = RunAnalysis(design, EngineFigureTextsFor(design.EngineType).value_or(EngineFigureTexts{}));
     if (!run) {
-        line.Bool("ok", false);
-        return {false, AddRunFailure(line, run.error()).Text()};
+        if (run.error() == Failure::MethodNotChosen)
+            return Failed(path, "method", Utf8(FailureMessage(Failure::MethodNotChosen)), loaded->Warnings);
+        return InputFailed(path, run.error(), loaded.value());
     }
 
+    JsonLine line = FileMembers(path);
     line.Bool("ok", true).Object("result", ResultMembers(run->Result));
     if (details)
         line.Object("details", DetailMembers(run->Details));

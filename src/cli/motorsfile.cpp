@@ -56,7 +56,7 @@ MotorsReport MotorGuideOfFile(const QString &path)
         report.Lines.append(line.Text());
         return report;
     }
-    for (const MotorGuideRow &row : MotorGuide(design.value())) {
+    for (const MotorGuideRow &row : MotorGuide(design->Design)) {
         report.Lines.append(RowLine(path, row));
         report.Ok = report.Ok || row.Run.has_value();
     }
