@@ -1,7 +1,7 @@
 #include "analysis/failurereason.h"
 
 #include "design/enginecatalogue.h"
-#include "referencedesign.h"
+#include "fixtures/referencedesign.h"
 
 #include <gtest/gtest.h>
 
