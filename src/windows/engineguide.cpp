@@ -187,6 +187,7 @@ EngineGuide::EngineGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     chart->addSeries(series);
     m_motorAxis = new QBarCategoryAxis(chart);
     m_motorAxis->setLabelsFont(ProgramFont(Points - 2));
+    m_motorAxis->setTruncateLabels(false); // a designation cut to "..." names no motor
     chart->addAxis(m_motorAxis, Qt::AlignLeft);
     series->attachAxis(m_motorAxis);
     m_altitudeAxis = new QValueAxis(chart);
