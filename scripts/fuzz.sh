@@ -14,7 +14,7 @@ jobs=${FUZZ_JOBS:-2}
 
 CXX=clang++ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DALTIVANE_GUI=OFF -DALTIVANE_TESTS=OFF -DALTIVANE_BENCHMARKS=OFF -DALTIVANE_FUZZ=ON >/dev/null
-cmake --build "$build_dir" -j "$jobs" --target designline_fuzz numerictext_fuzz
+cmake --build "$build_dir" -j "$jobs" --target designline_fuzz numerictext_fuzz analysis_fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
@@ -39,3 +39,4 @@ run() {
 
 run designline_fuzz 4096 "$source_dir/tests/data" "$source_dir/fuzz/corpus/designline"
 run numerictext_fuzz 64 "$source_dir/fuzz/corpus/numerictext"
+run analysis_fuzz 4096 "$source_dir/tests/data" "$source_dir/fuzz/corpus/designline"

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace altivane {
 
@@ -21,6 +22,24 @@ EngineChoice::EngineChoice(QWidget *parent) : QComboBox(parent)
         addItem(QString::fromLatin1(item.data(), qsizetype(item.size())));
     setCurrentIndex(-1);
     clearEditText();
+    connect(this, &QComboBox::editTextChanged, this, &EngineChoice::MarkUnknownDesignation);
+}
+
+void EngineChoice::MarkUnknownDesignation()
+{
+    const std::string text = currentText().toStdString();
+    // An empty box before any confirm is the fresh start, not a mistake.
+    const bool unknown = !EngineCatalogue::Find(text) && !(text.empty() && m_confirmed.empty());
+    QPalette colours = lineEdit()->palette();
+    colours.setColor(QPalette::Text, unknown ? QColor(0xc0, 0, 0) : palette().color(QPalette::Text));
+    lineEdit()->setPalette(colours);
+    if (!unknown)
+        setToolTip(QString());
+    else if (m_confirmed.empty())
+        setToolTip(QStringLiteral("一覧にないエンジンです。エンジンはまだ決定されていないため、数値は表示されていません。"));
+    else
+        setToolTip(QStringLiteral("一覧にないエンジンです。表示中の数値は、最後に決定したエンジン「%1」のものです。")
+                       .arg(QString::fromStdString(m_confirmed)));
 }
 
 void EngineChoice::ConfirmWith(QAbstractButton *confirm, const std::array<QLabel *, 5> &figures)
@@ -65,6 +84,7 @@ void EngineChoice::Confirm_Click()
                 m_figures[i]->setText(QString::fromStdString(*texts[i]));
         }
     }
+    MarkUnknownDesignation();
     emit Confirmed(Figures() != before);
 }
 

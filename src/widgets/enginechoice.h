@@ -15,6 +15,8 @@
 //   connect(Combo1, &EngineChoice::Confirmed, this, &RoughEstimate::EngineConfirmed); // if it cares
 //
 // Pressing the button from code (Command1->click()) confirms exactly as the user's click does.
+// While the text names no catalogue row, it is shown in red with a tooltip saying that the figures
+// shown still belong to the motor confirmed last; nothing else changes.
 
 #include "design/rocketdesign.h"
 
@@ -51,6 +53,7 @@ protected:
 private:
     void LostFocus();
     void Confirm_Click();
+    void MarkUnknownDesignation();
 
     QAbstractButton *m_confirm = nullptr;
     std::array<QLabel *, 5> m_figures{};

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTest>
 
 using namespace altivane;
@@ -67,6 +68,25 @@ private slots:
         auto *display = m_window->findChild<Simulator *>();
         QTRY_VERIFY(display->isActiveWindow());
         QCOMPARE(display->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("C6-5"));
+    }
+
+    // A text that names no catalogue row is marked, and says whose figures are shown; nothing else changes.
+    void unknownMotorIsMarked()
+    {
+        m_window->OpenDesignFile(QStringLiteral(ALTIVANE_TEST_DATA "/reference.avn")); // confirms C6-5
+        const auto textColour = [this] { return Engine()->lineEdit()->palette().color(QPalette::Text); };
+        const QColor normal = textColour();
+        QVERIFY(Engine()->toolTip().isEmpty());
+        for (const QString &typed : {QStringLiteral("C6-9"), QStringLiteral("c6-5"), QString()}) {
+            Engine()->setEditText(typed);
+            QCOMPARE(textColour(), QColor(0xc0, 0, 0));
+            QCOMPARE(Engine()->toolTip(), QStringLiteral("一覧にないエンジンです。表示中の数値は、最後に決定したエンジン「C6-5」のものです。"));
+            QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Label3"))->text(), QStringLiteral("10"));
+        }
+        QVERIFY(altivane::testing::SaveShot(m_window.get(), QStringLiteral("unknown_motor_marked")));
+        Engine()->setEditText(QStringLiteral("D12-5"));
+        QCOMPARE(textColour(), normal);
+        QVERIFY(Engine()->toolTip().isEmpty());
     }
 
     void failedRunSaysWhyAndSelectsTheField_data()
