@@ -20,7 +20,7 @@ cmake --build build -j"$jobs"
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
     ctest --test-dir build --output-on-failure -j"$jobs" | tee "$logs/main.log"
 
-echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== core, design files and altivane-cli under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DALTIVANE_GUI=OFF \
     -DALTIVANE_BENCHMARKS=OFF -DALTIVANE_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"

@@ -5,6 +5,7 @@
 #include "windows/designview.h"
 #include "analysis/analysis.h"
 #include "analysis/failurereason.h"
+#include "io/lastdesign.h"
 #include "design/failuremessages.h"
 #include "widgets/enginechoice.h"
 #include "widgets/errormessage.h"
@@ -14,6 +15,8 @@
 #include "windows/simulator.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,6 +31,8 @@
 namespace altivane {
 
 namespace {
+
+constexpr int KeepIntervalMs = 60 * 1000; // how often a changed design is kept in the state folder
 
 // Client area of the window on the design grid, in twips; the menu bar sits above it.
 constexpr int ClientWidthTwips = 9540;
@@ -218,6 +223,9 @@ void Main::BuildMenus()
     QMenu *file = addMenu(QStringLiteral("ファイル"), QStringLiteral("ファイル(&F)"));
     新規 = addItem(file, QStringLiteral("新規"), QStringLiteral("新規"), QKeySequence(Qt::CTRL | Qt::Key_N));
     開く = addItem(file, QStringLiteral("開く"), QStringLiteral("開く"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    前回終了時の設計を開く = addItem(file, QStringLiteral("前回終了時の設計を開く"), QStringLiteral("前回終了時の設計を開く"),
+                                     QKeySequence());
+    前回終了時の設計を開く->setEnabled(QFileInfo::exists(LastDesignPath()));
     保存 = addItem(file, QStringLiteral("保存"), QStringLiteral("保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator()->setObjectName(QStringLiteral("Borderline"));
     終了 = addItem(file, QStringLiteral("終了"), QStringLiteral("終了"), QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -244,6 +252,15 @@ void Main::Connect()
     connect(Simulate, &QAbstractButton::clicked, this, &Main::Simulate_Click);
     connect(新規, &QAction::triggered, this, &Main::新規_Click);
     connect(開く, &QAction::triggered, this, &Main::開く_Click);
+    connect(前回終了時の設計を開く, &QAction::triggered, this, &Main::前回終了時の設計を開く_Click);
+    m_keepTimer = new QTimer(this);
+    m_keepTimer->setInterval(KeepIntervalMs);
+    connect(m_keepTimer, &QTimer::timeout, this, [this] {
+        if (m_changedSinceKept)
+            KeepDesign();
+    });
+    m_keepTimer->start();
+    connect(this, &Main::DesignChanged, this, [this] { m_changedSinceKept = true; });
     connect(保存, &QAction::triggered, this, &Main::保存_Click);
     connect(終了, &QAction::triggered, this, &Main::終了_Click);
     connect(到達高度の概算, &QAction::triggered, this, &Main::到達高度の概算_Click);
@@ -316,7 +333,16 @@ void Main::closeEvent(QCloseEvent *event)
         if (window != this && window->isWindow())
             window->close();
     }
+    KeepDesign(); // ending the program asks nothing, so the design stays in the state folder
     event->accept();
+}
+
+void Main::KeepDesign()
+{
+    // A failure here must not stand between the user and the exit: the next write tries again.
+    if (!WriteLastDesign(LastDesignPath(), Design()))
+        m_changedSinceKept = false;
+    前回終了時の設計を開く->setEnabled(QFileInfo::exists(LastDesignPath()));
 }
 
 void Main::Check1_Click()

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QAction;
+class QTimer;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -83,6 +84,8 @@ private:
     void FocusBlamedField(const RunFailure &failure);
     void 新規_Click();
     void 開く_Click();
+    void 前回終了時の設計を開く_Click();
+    void KeepDesign(); // writes the design to the state folder (LastDesignPath)
     void 保存_Click();
     void 終了_Click();
     void 到達高度の概算_Click();
@@ -134,6 +137,9 @@ private:
 
     QAction *新規 = nullptr;
     QAction *開く = nullptr;
+    QAction *前回終了時の設計を開く = nullptr;
+    QTimer *m_keepTimer = nullptr; // keeps the design every 60 s while it has changed
+    bool m_changedSinceKept = false;
     QAction *保存 = nullptr;
     QAction *終了 = nullptr;
     QAction *到達高度の概算 = nullptr;

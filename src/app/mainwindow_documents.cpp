@@ -5,6 +5,7 @@
 #include "widgets/errormessage.h"
 #include "widgets/picturewidgets.h"
 #include "io/designfileio.h"
+#include "io/lastdesign.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,7 @@ void Main::新規_Click()
     cleared.ComponentMass.fill("0");
     cleared.ComponentCg.fill("0");
     ApplyDesign(cleared);
+    KeepDesign();
 }
 
 void Main::開く_Click()
@@ -50,9 +52,25 @@ void Main::OpenDesignFile(const QString &path)
         ApplyDesign(loaded->Design);
         Command1->click();
     }
+    KeepDesign();
     // Told once the design stands, so that the user sees what the note is about.
     if (!loaded->Warnings.isEmpty())
         ShowWarningMessage(this, QStringLiteral("ファイルは開きましたが、次の点に注意して下さい。"), loaded->Warnings.join(u'\n'));
+}
+
+// Restores the design kept at the last exit the way Open does: all or nothing, then the engine confirm.
+void Main::前回終了時の設計を開く_Click()
+{
+    const auto kept = ReadLastDesign(LastDesignPath());
+    if (!kept) {
+        ShowErrorMessage(this, kept.error());
+        return;
+    }
+    {
+        const ChangeBatch batch(*this);
+        ApplyDesign(kept.value());
+        Command1->click();
+    }
 }
 
 void Main::保存_Click()
@@ -63,6 +81,7 @@ void Main::保存_Click()
     m_lastPath = *path;
     if (const std::optional<QString> failure = SaveDesignFile(*path, Design()))
         ShowErrorMessage(this, *failure);
+    KeepDesign();
 }
 
 void Main::ApplyDesign(const RocketDesign &design)

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdlib>
@@ -101,6 +102,8 @@ inline void AnswerNextMessageBox(QMessageBox::StandardButton answer, SeenMessage
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
         altivane::testing::DefaultToOffscreen();                                                                       \
+        QTemporaryDir stateHome; /* the main window keeps its design there, never in the real home */                  \
+        qputenv("XDG_STATE_HOME", stateHome.path().toLocal8Bit());                                                     \
         QApplication app(argc, argv);                                                                                  \
         altivane::InstallJapaneseQtTexts(app);                                                                         \
         TestClass test;                                                                                                \

@@ -242,7 +242,7 @@ private slots:
         QStringList file;
         for (QAction *action : m_window->menuBar()->actions().first()->menu()->actions())
             file << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
-        QCOMPARE(file, (QStringList{"新規", "開く", "保存", "-", "終了"}));
+        QCOMPARE(file, (QStringList{"新規", "開く", "前回終了時の設計を開く", "保存", "-", "終了"}));
     }
 
     void screenReadersHearCaptions()
