@@ -9,6 +9,7 @@
 #include "design/failuremessages.h"
 #include "widgets/enginechoice.h"
 #include "widgets/errormessage.h"
+#include "widgets/menukeys.h"
 #include "widgets/picturewidgets.h"
 #include "widgets/placement.h"
 #include "widgets/textwidgets.h"
@@ -214,11 +215,12 @@ void Main::BuildMenus()
         menu->menuAction()->setObjectName(name);
         return menu;
     };
-    const auto addItem = [this](QMenu *menu, const QString &name, const QString &caption, const QKeySequence &key) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(name);
-        action->setShortcut(key);
-        return action;
+    // Every item goes through MenuKeys, so that its key works while a text field has the focus
+    // (the fields' own editing keys, such as Ctrl+E, would swallow it otherwise). A later item or
+    // window with a menu key does the same.
+    auto *keys = new MenuKeys(this);
+    const auto addItem = [keys](QMenu *menu, const QString &name, const QString &caption, const QKeySequence &key) {
+        return keys->Add(menu, name, caption, key);
     };
     QMenu *file = addMenu(QStringLiteral("ファイル"), QStringLiteral("ファイル(&F)"));
     新規 = addItem(file, QStringLiteral("新規"), QStringLiteral("新規"), QKeySequence(Qt::CTRL | Qt::Key_N));
