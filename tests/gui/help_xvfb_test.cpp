@@ -23,9 +23,9 @@ private slots:
         Main window(association, dialog);
         const QString index = QDir::cleanPath(QStringLiteral(ALTIVANE_TEST_DATA "/../../Data/index.htm"));
         QList<QUrl> opened;
-        window.SetHelpContents({index, [&opened](const QUrl &url) {
+        window.SetHelpContents({index, [&opened](const QUrl &url, const std::function<void(const HelpOpening &)> &done) {
                                     opened << url;
-                                    return true;
+                                    done({true, {}});
                                 }});
         QWidget hiddenTool(nullptr, Qt::Window);
         hiddenTool.show();
