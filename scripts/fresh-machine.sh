@@ -3,7 +3,8 @@
 # minimal Debian 12 root (mmdebstrap, variant apt), clones the committed state of this checkout into
 # it and, as root inside it,
 #   1. runs the run command (bash scripts/run.sh): it must install what it needs, build and start
-#      the program, whose main window must appear on a private X server; the program is then ended;
+#      the program, whose main window must appear on a private X server, with the help index F1
+#      opens (build/Data/index.htm) and the launch sound beside it; the program is then ended;
 #   2. runs the test command (bash scripts/test.sh): it must pass.
 # Every line of both commands is prefixed with the seconds since that step began, and each step's
 # time is printed at the end. The root is removed on every exit path.
@@ -151,6 +152,13 @@ if [[ -z "$shown" ]]; then
     echo "fresh-machine: the run command did not show the main window within $run_seconds s" >&2
     exit 1
 fi
+# A complete program: what F1 opens and the launch sound stand beside it.
+for data in build/Data/index.htm build/Fire.wav; do
+    if [[ ! -f "$root/altivane/$data" ]]; then
+        echo "fresh-machine: the run command left out $data" >&2
+        exit 1
+    fi
+done
 kill -KILL -- "-$run_pid" 2>/dev/null || true
 wait "$run_pid" 2>/dev/null || true
 run_pid=

@@ -13,7 +13,7 @@ seconds=${FUZZ_SECONDS:-30}
 jobs=${FUZZ_JOBS:-2}
 
 CXX=clang++ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DALTIVANE_GUI=OFF -DALTIVANE_IO=OFF -DALTIVANE_TESTS=OFF -DALTIVANE_BENCHMARKS=OFF -DALTIVANE_FUZZ=ON >/dev/null
+    -DALTIVANE_GUI=OFF -DALTIVANE_IO=OFF -DALTIVANE_TESTS=OFF -DALTIVANE_BENCHMARKS=OFF -DALTIVANE_FUZZ=ON -DALTIVANE_WERROR=ON >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target designline_fuzz numerictext_fuzz analysis_fuzz
 
 work=$(mktemp -d)
