@@ -411,12 +411,7 @@ void Main::FocusBlamedField(const RunFailure &failure)
         field = DesignField::EngineType;
     if (!field)
         return;
-    QWidget *control = m_fieldControls.at(*field);
-    control->setFocus(Qt::OtherFocusReason);
-    if (auto *box = qobject_cast<QLineEdit *>(control))
-        box->selectAll();
-    else if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit())
-        combo->lineEdit()->selectAll();
+    FocusBlamed(m_fieldControls.at(*field));
 }
 
 // Every window of the program closes with the main window (closeEvent), shown or hidden, and

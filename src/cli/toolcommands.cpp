@@ -20,10 +20,14 @@ QString Utf8(const std::string &text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-JsonLine InputFailure()
+// As analyse words an input failure: the field to blame by its caption, and the message with its reason.
+JsonLine InputFailure(const ToolFailure &why)
 {
     JsonLine line;
-    line.Bool("ok", false).String("error", QStringLiteral("input")).String("message", QString::fromUtf8(InputErrorMessage.data(), qsizetype(InputErrorMessage.size())));
+    line.Bool("ok", false).String("error", QStringLiteral("input"));
+    if (why.Field != ToolField::None)
+        line.String("field", Utf8(std::string(ToolFieldCaption(why.Field))));
+    line.String("message", QStringLiteral("%1。%2。").arg(Utf8(std::string(InputErrorMessage)), Utf8(ToolFailureReason(why))));
     return line;
 }
 
@@ -49,7 +53,7 @@ FileReport EstimateReport(const std::optional<QString> &engine, const QString &m
     const auto outcome = ComputeRoughEstimate(RoughEstimateTexts{
         figures.EngineMass, figures.PropellantMass, figures.TotalImpulse, figures.ThrustDuration, massText});
     if (!outcome) {
-        JsonLine line = InputFailure();
+        JsonLine line = InputFailure(outcome.error().Why);
         line.Object("written", ResultMembers(outcome.error().Obtained));
         return {false, line.Text()};
     }
@@ -69,7 +73,7 @@ FileReport MeasureReport(const QString &distance, const QString &eyeHeight, cons
 {
     const auto altitude = MeasureAltitude(distance.toStdString(), eyeHeight.toStdString(), angle.toStdString());
     if (!altitude)
-        return {false, InputFailure().Text()};
+        return {false, InputFailure(altitude.error()).Text()};
     JsonLine result;
     result.String("Altitude", Utf8(AltitudeText(altitude.value())));
     JsonLine line;

@@ -1,5 +1,6 @@
 #include "design/numerictext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -84,6 +85,14 @@ Result<double> NumericText(std::string_view text)
 Result<float> NumericTextSingle(std::string_view text)
 {
     return Parse<float>(text);
+}
+
+TextRejection RejectionOf(std::string_view text)
+{
+    if (std::all_of(text.begin(), text.end(), IsBlank))
+        return TextRejection::Blank;
+    // A number in the right spelling that still fails lies beyond the range of a double.
+    return Spelling(text).empty() ? TextRejection::NotANumber : TextRejection::OutOfRange;
 }
 
 } // namespace altivane

@@ -12,6 +12,11 @@ namespace altivane {
 // The reading does not depend on the process locale.
 Result<double> NumericText(std::string_view text);
 
+// Why NumericText refuses a text: blank (nothing but spaces and tabs), not spelled as a half-width
+// number, or a number beyond the range of a double ("1e400").
+enum class TextRejection { Blank, NotANumber, OutOfRange };
+TextRejection RejectionOf(std::string_view text); // for a text NumericText refuses
+
 // The same rule, converting the text directly to single precision (the "s" reading of a field).
 Result<float> NumericTextSingle(std::string_view text);
 

@@ -16,25 +16,28 @@ constexpr double HalfTurnDegrees = 180;
 
 } // namespace
 
-Result<float> MeasureAltitude(std::string_view distance, std::string_view eyeHeight, std::string_view angle)
+Result<float, ToolFailure> MeasureAltitude(std::string_view distance, std::string_view eyeHeight, std::string_view angle)
 {
     const auto degrees = NumericText(angle);
     if (!degrees)
-        return degrees.error();
+        return RejectedText(ToolField::Angle, angle);
     const auto radians = StoreSingle(degrees.value() / HalfTurnDegrees * Pi);
     if (!radians)
-        return radians.error();
+        return ToolFailure{ToolCause::Overflow, ToolField::Angle, ToolStep::AngleRadians, {}};
     const auto tangent = StoreSingle(std::tan(static_cast<double>(radians.value())));
     if (!tangent)
-        return tangent.error();
+        return ToolFailure{ToolCause::Overflow, ToolField::Angle, ToolStep::Tangent, {}};
 
     const auto l = NumericText(distance);
     if (!l)
-        return l.error();
+        return RejectedText(ToolField::Distance, distance);
     const auto t = NumericText(eyeHeight);
     if (!t)
-        return t.error();
-    return StoreSingle(l.value() * static_cast<double>(tangent.value()) + t.value());
+        return RejectedText(ToolField::EyeHeight, eyeHeight);
+    const auto height = StoreSingle(l.value() * static_cast<double>(tangent.value()) + t.value());
+    if (!height)
+        return ToolFailure{ToolCause::Overflow, ToolField::Distance, ToolStep::Height, {}};
+    return height.value();
 }
 
 std::string AltitudeText(float altitude)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/result.h"
+#include "tools/toolfailure.h"
 
 #include <cstdint>
 #include <string_view>
@@ -35,10 +36,12 @@ struct RoughEstimateTexts {
 };
 
 // A failed estimate keeps the results of the steps before the failing one, in step order
-// (AverageMass first), because the window has already written them.
+// (AverageMass first), because the window has already written them. Why names the text or the
+// step; a step's failure blames the mass field, the one figure the user types.
 struct RoughEstimateFailure {
     Failure Reason = Failure::InputError;
     std::vector<std::int32_t> Obtained;
+    ToolFailure Why;
 };
 
 using RoughEstimateOutcome = Result<RoughEstimateResult, RoughEstimateFailure>;

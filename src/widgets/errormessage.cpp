@@ -2,6 +2,8 @@
 
 #include "design/failuremessages.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace altivane {
@@ -20,9 +22,18 @@ void ShowWarningMessage(QWidget *parent, const QString &text, const QString &inf
     box.exec();
 }
 
-void ShowInputError(QWidget *parent)
+void ShowInputError(QWidget *parent, const QString &reason)
 {
-    ShowErrorMessage(parent, QString::fromUtf8(InputErrorMessage.data(), qsizetype(InputErrorMessage.size())));
+    ShowErrorMessage(parent, QString::fromUtf8(InputErrorMessage.data(), qsizetype(InputErrorMessage.size())), reason);
+}
+
+void FocusBlamed(QWidget *control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        box->selectAll();
+    else if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
 }
 
 } // namespace altivane

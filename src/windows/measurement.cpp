@@ -79,7 +79,9 @@ void Measurement::Command1_Click()
     const auto altitude = MeasureAltitude(Text1->text().toStdString(), Text2->text().toStdString(),
                                           Text3->text().toStdString());
     if (!altitude) {
-        ShowInputError(this);
+        const ToolFailure &why = altitude.error();
+        ShowInputError(this, QString::fromStdString(ToolFailureReason(why)));
+        FocusBlamed(why.Field == ToolField::Angle ? Text3 : why.Field == ToolField::EyeHeight ? Text2 : Text1);
         return;
     }
     Label1->setText(QString::fromStdString(AltitudeText(altitude.value())));

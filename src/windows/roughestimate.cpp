@@ -98,8 +98,12 @@ void RoughEstimate::Command2_Click()
     const std::vector<std::int32_t> written = outcome ? Figures(outcome.value()) : outcome.error().Obtained;
     for (std::size_t i = 0; i < written.size(); ++i)
         Label[FirstResult + i]->setText(QString::number(written[i]));
-    if (!outcome)
-        ShowInputError(this);
+    if (!outcome) {
+        const ToolFailure &why = outcome.error().Why;
+        ShowInputError(this, QString::fromStdString(ToolFailureReason(why)));
+        // The engine labels come from the confirmed motor: the drop-down is where to mend them.
+        FocusBlamed(why.Field == ToolField::BaseMass ? static_cast<QWidget *>(Text1) : Combo1);
+    }
 }
 
 void RoughEstimate::Command3_Click()

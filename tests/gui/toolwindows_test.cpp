@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <memory>
+
 using namespace altivane;
 using altivane::testing::AnswerNextMessageBox;
 using altivane::testing::SaveShot;
@@ -252,6 +254,53 @@ private slots:
                 QCOMPARE(Field(&window, field + 1)->text(), bad);
             }
         }
+    }
+
+    // Like the main window, a refusal says why below the message and puts the keyboard in the field to mend.
+    void refusalSaysWhyAndFocusesTheField_data()
+    {
+        QTest::addColumn<bool>("estimate");
+        QTest::addColumn<QStringList>("texts"); // estimate: motor, mass; measurement: L, T, A
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("estimate-blank-mass") << true << QStringList{"C6-5", ""} << "本体重量 [g] が空欄です" << "Text1";
+        QTest::newRow("estimate-full-width-mass")
+            << true << QStringList{"C6-5", "５０"} << "本体重量 [g] の「５０」は半角の数値として読めません" << "Text1";
+        // -19.56 + (25.8 - 12.48 / 2) = 0
+        QTest::newRow("estimate-zero-average-mass")
+            << true << QStringList{"C6-5", "-19.56"} << "平均質量が 0 のため、燃焼終了速度を計算できません" << "Text1";
+        QTest::newRow("measure-blank-distance") << false << QStringList{"", "1.5", "45"} << "距離 (L) [m] が空欄です" << "Text1";
+        QTest::newRow("measure-height-with-unit")
+            << false << QStringList{"100", "1.5m", "45"} << "高さ (T) [m] の「1.5m」は半角の数値として読めません" << "Text2";
+        QTest::newRow("measure-angle-beyond-single")
+            << false << QStringList{"100", "1.5", "1e41"} << "角度をラジアンにした値が大きくなりすぎて計算できません" << "Text3";
+    }
+
+    void refusalSaysWhyAndFocusesTheField()
+    {
+        QFETCH(bool, estimate);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, reason);
+        QFETCH(QString, focused);
+        std::unique_ptr<QWidget> window;
+        if (estimate) {
+            auto rough = std::make_unique<RoughEstimate>();
+            Estimate(*rough, texts[0], texts[1]);
+            window = std::move(rough);
+        } else {
+            window = std::make_unique<Measurement>();
+            for (int i = 0; i < 3; ++i)
+                Field(window.get(), i + 1)->setText(texts[i]);
+        }
+        window->show();
+        Child(window.get(), "Command2")->setFocus(); // away from the field to blame
+        const SeenMessage seen = ClickExpectingMessage(window.get(), estimate ? "Command2" : "Command1");
+        VerifyInputError(seen);
+        QCOMPARE(seen.informativeText, reason);
+        auto *field = Child<QLineEdit>(window.get(), qPrintable(focused));
+        QCOMPARE(window->focusWidget(), field);
+        QCOMPARE(field->selectedText(), field->text());
+        QVERIFY(SaveShot(window.get(), QStringLiteral("tool_refusal_%1").arg(QString::fromLatin1(QTest::currentDataTag()))));
     }
 
     // Through the Tools menu: hidden windows come back as they were, destroyed ones start afresh.

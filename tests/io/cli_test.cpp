@@ -405,7 +405,11 @@ void CliTest::toolCalculations_data()
     QTest::addColumn<QByteArray>("line");
 
     const QByteArray fresh = R"("engine":{"EngineMass":"0","PropellantMass":"0","TotalImpulse":"0","ThrustDuration":"0","DelayTime":"0"})";
-    const QByteArray inputFailure = R"({"ok":false,"error":"input","message":"数値を半角英数字で入力して下さい")";
+    // As analyse words an input failure: the field by its caption, the message with the reason.
+    const auto inputFailure = [](const char *field, const char *reason) {
+        return QByteArray(R"({"ok":false,"error":"input","field":")") + field
+            + R"(","message":"数値を半角英数字で入力して下さい。)" + reason + R"(。")";
+    };
 
     QTest::newRow("estimate-C6-5-50g")
         << QStringList{u"estimate"_s, u"--engine"_s, u"C6-5"_s, u"--mass"_s, u"50"_s} << 0
@@ -425,11 +429,18 @@ void CliTest::toolCalculations_data()
     QTest::newRow("estimate-negative-mass") << QStringList{u"estimate"_s, u"--mass=-5"_s} << 0
         << "{\"ok\":true," + fresh + R"(,"result":{"AverageMass":-5,"BurnoutSpeed":0,"CoastTime":0,"Altitude":0}})";
     QTest::newRow("estimate-zero-mass-writes-it-then-fails") << QStringList{u"estimate"_s, u"--mass=0"_s} << 1
-        << inputFailure + R"(,"written":{"AverageMass":0}})";
-    for (const QString &mass : {u""_s, u"abc"_s, u"５０"_s, u"50g"_s, u"3000000000"_s})
+        << inputFailure("本体重量 [g]", "平均質量が 0 のため、燃焼終了速度を計算できません") + R"(,"written":{"AverageMass":0}})";
+    const QList<std::pair<QString, const char *>> refused{
+        {u""_s, "本体重量 [g] が空欄です"},
+        {u"abc"_s, "本体重量 [g] の「abc」は半角の数値として読めません"},
+        {u"５０"_s, "本体重量 [g] の「５０」は半角の数値として読めません"},
+        {u"50g"_s, "本体重量 [g] の「50g」は半角の数値として読めません"},
+        {u"3000000000"_s, "平均質量が大きくなりすぎて計算できません"},
+    };
+    for (const auto &[mass, reason] : refused)
         QTest::addRow("estimate-mass-%s", qPrintable(mass.isEmpty() ? u"empty"_s : mass))
             << QStringList{u"estimate"_s, u"--engine=C6-5"_s, u"--mass="_s + mass} << 1
-            << inputFailure + R"(,"written":{}})";
+            << inputFailure("本体重量 [g]", reason) + R"(,"written":{}})";
 
     QTest::newRow("measure-45-degrees")
         << QStringList{u"measure"_s, u"--distance=100"_s, u"--height"_s, u"1.5"_s, u"--angle=45"_s} << 0
@@ -438,9 +449,11 @@ void CliTest::toolCalculations_data()
         << QStringList{u"measure"_s, u"--distance=100"_s, u"--height=1.5"_s, u"--angle=90"_s} << 0
         << QByteArray(R"({"ok":true,"result":{"Altitude":"-2.287733E+09"}})");
     QTest::newRow("measure-empty-angle")
-        << QStringList{u"measure"_s, u"--distance=100"_s, u"--height=1.5"_s, u"--angle="_s} << 1 << inputFailure + "}";
+        << QStringList{u"measure"_s, u"--distance=100"_s, u"--height=1.5"_s, u"--angle="_s} << 1
+        << inputFailure("角度 (∠A) [度]", "角度 (∠A) [度] が空欄です") + "}";
     QTest::newRow("measure-letters")
-        << QStringList{u"measure"_s, u"--distance=abc"_s, u"--height=1.5"_s, u"--angle=45"_s} << 1 << inputFailure + "}";
+        << QStringList{u"measure"_s, u"--distance=abc"_s, u"--height=1.5"_s, u"--angle=45"_s} << 1
+        << inputFailure("距離 (L) [m]", "距離 (L) [m] の「abc」は半角の数値として読めません") + "}";
 }
 
 void CliTest::toolCalculations()
