@@ -1,15 +1,13 @@
 #include "analysis/failurereason.h"
 
 #include "design/designfile.h"
+#include "design/failuremessages.h"
 
 #include <string_view>
 
 namespace altivane {
 
 namespace {
-
-// How much of a rejected text a reason quotes, in characters.
-constexpr std::size_t QuotedCharacters = 20;
 
 std::string_view StepName(AnalysisStep step)
 {
@@ -80,19 +78,6 @@ std::string_view FaultPhrase(MathFault fault)
     return "";
 }
 
-// At most QuotedCharacters characters of a UTF-8 text, with "…" when cut.
-std::string Quoted(const std::string &text)
-{
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
-            continue; // a continuation byte
-        if (characters++ == QuotedCharacters)
-            return text.substr(0, i) + "…";
-    }
-    return text;
-}
-
 std::string Caption(DesignField field)
 {
     return std::string(DesignItemCaption(DesignItemOf(field)));
@@ -118,10 +103,10 @@ std::string FailureReason(const RunFailure &failure, const RocketDesign &design)
         const std::string &text = design.Text(*failure.Field);
         if (text.find_first_not_of(" \t") == std::string::npos)
             return Caption(*failure.Field) + " が空欄です";
-        return Caption(*failure.Field) + " の「" + Quoted(text) + "」は半角の数値として読めません";
+        return Caption(*failure.Field) + " の「" + QuotedInput(text) + "」は半角の数値として読めません";
     }
     case FailureCause::TooLarge:
-        return Caption(*failure.Field) + " の「" + Quoted(design.Text(*failure.Field)) + "」は大きすぎて計算できません";
+        return Caption(*failure.Field) + " の「" + QuotedInput(design.Text(*failure.Field)) + "」は大きすぎて計算できません";
     case FailureCause::ZeroDivisor:
         return Caption(*failure.Field) + " が 0 のため計算できません";
     case FailureCause::NoMassInTable:

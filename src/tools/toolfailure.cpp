@@ -1,26 +1,11 @@
 #include "tools/toolfailure.h"
 
+#include "design/failuremessages.h"
 #include "design/numerictext.h"
 
 namespace altivane {
 
 namespace {
-
-// How much of a rejected text a reason quotes, in characters.
-constexpr std::size_t QuotedCharacters = 20;
-
-// At most QuotedCharacters characters of a UTF-8 text, with "…" when cut.
-std::string Quoted(const std::string &text)
-{
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
-            continue; // a continuation byte
-        if (characters++ == QuotedCharacters)
-            return text.substr(0, i) + "…";
-    }
-    return text;
-}
 
 std::string_view StepName(ToolStep step)
 {
@@ -73,9 +58,9 @@ std::string ToolFailureReason(const ToolFailure &failure)
     case ToolCause::Blank:
         return caption + " が空欄です";
     case ToolCause::NotANumber:
-        return caption + " の「" + Quoted(failure.Text) + "」は半角の数値として読めません";
+        return caption + " の「" + QuotedInput(failure.Text) + "」は半角の数値として読めません";
     case ToolCause::TooLarge:
-        return caption + " の「" + Quoted(failure.Text) + "」は大きすぎて計算できません";
+        return caption + " の「" + QuotedInput(failure.Text) + "」は大きすぎて計算できません";
     case ToolCause::ZeroDivisor:
         return "平均質量が 0 のため、" + std::string(StepName(failure.Step)) + "を計算できません";
     case ToolCause::Overflow:
