@@ -9,7 +9,7 @@ build_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
     qt6-translations-l10n
     xdg-utils desktop-file-utils shared-mime-info)
 test_packages=(xvfb xauth xdotool imagemagick x11-apps libfile-mimeinfo-perl clang libclang-rt-14-dev locales
-    dpkg-dev appstream lintian)
+    dpkg-dev appstream lintian librsvg2-bin)
 package_packages=(dpkg-dev)
 
 case "${1:-run}" in

@@ -1,6 +1,8 @@
 #include "widgets/textwidgets.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace altivane {
 
@@ -11,6 +13,23 @@ QFont ProgramFont(qreal points)
                       QStringLiteral("Noto Sans CJK JP")});
     font.setPointSizeF(points);
     return font;
+}
+
+void DrawTextRun(QPainter &painter, const QPointF &baseline, const QString &text)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::SVG) {
+        painter.drawText(baseline, text);
+        return;
+    }
+    QPainterPath outlines;
+    outlines.addText(baseline, painter.font(), text);
+    const QColor colour = painter.pen().color();
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPath(outlines);
+    painter.restore();
 }
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)

@@ -4,10 +4,18 @@
 #include <QLabel>
 #include <QLineEdit>
 
+class QPainter;
+
 namespace altivane {
 
 // The program's own face: "ＭＳ Ｐゴシック", which Linux desktops resolve to the metric-compatible IPAPGothic.
 QFont ProgramFont(qreal points);
+
+// Draws one run of text from its baseline's left end in the painter's font and pen colour. On an
+// SVG picture the run becomes outlines: other viewers would choose their own font for a named
+// family (ＭＳ Ｐゴシック exists on no Linux system) and place the separately positioned pieces
+// over each other, so the picture would read differently from what the program shows.
+void DrawTextRun(QPainter &painter, const QPointF &baseline, const QString &text);
 
 // A one-line text box in the program's look: a thin border and no inner padding, so that the fixed
 // 12-point text fits the 22-pixel boxes; the border turns yellow while the box has the focus.

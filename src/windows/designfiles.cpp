@@ -122,6 +122,9 @@ std::optional<QString> SavePicture(const QString &path, QSize size,
             svg.setOutputDevice(&file);
             svg.setSize(size);
             svg.setViewBox(area);
+            // Points become the same pixels as on the screen and in the PNG (QImage's 96 dpi), so
+            // text keeps its size beside the drawing.
+            svg.setResolution(QImage(1, 1, QImage::Format_RGB32).logicalDpiX());
             svg.setTitle(QStringLiteral("設計図"));
             QPainter painter;
             if (!painter.begin(&svg))

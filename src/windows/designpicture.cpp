@@ -111,11 +111,59 @@ private:
     qreal m_scale = 1, m_left = 0, m_axis = 0, m_top = 0, m_bottom = 0;
 };
 
-void CentredText(QPainter &painter, QPointF baseCentre, const QString &text)
+// The captions drawn so far, so that a later one can step aside from them.
+class Captions
 {
-    const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(text);
-    painter.drawText(QPointF(baseCentre.x() - width / 2, baseCentre.y()), text);
-}
+public:
+    explicit Captions(QPainter &painter) : m_painter(painter) {}
+
+    // Draws text with its baseline's left end at baseline.
+    void Draw(QPointF baseline, const QString &text)
+    {
+        m_taken << Extent(baseline, text);
+        DrawTextRun(m_painter, baseline, text);
+    }
+    void DrawCentred(QPointF baseCentre, const QString &text)
+    {
+        Draw(QPointF(baseCentre.x() - QFontMetricsF(m_painter.font()).horizontalAdvance(text) / 2, baseCentre.y()), text);
+    }
+    // Draws text at the first of the places that overlaps no caption drawn before; when every one
+    // does, at the first moved right past what it overlaps.
+    void DrawClear(const QList<QPointF> &places, const QString &text)
+    {
+        for (QPointF place : places) {
+            if (Free(Extent(place, text))) {
+                Draw(place, text);
+                return;
+            }
+        }
+        QPointF place = places.front();
+        for (QRectF extent = Extent(place, text); !Free(extent); extent = Extent(place, text)) {
+            for (const QRectF &taken : std::as_const(m_taken)) {
+                if (taken.intersects(Padded(extent)))
+                    place.setX(std::max(place.x(), taken.right() + Gap));
+            }
+        }
+        Draw(place, text);
+    }
+
+private:
+    static constexpr qreal Gap = 4; // [px] kept between two captions
+
+    QRectF Extent(QPointF baseline, const QString &text) const
+    {
+        const QFontMetricsF metrics(m_painter.font());
+        return {baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()};
+    }
+    static QRectF Padded(const QRectF &extent) { return extent.adjusted(-Gap / 2, -Gap / 2, Gap / 2, Gap / 2); }
+    bool Free(const QRectF &extent) const
+    {
+        return std::none_of(m_taken.begin(), m_taken.end(), [&](const QRectF &taken) { return taken.intersects(Padded(extent)); });
+    }
+
+    QPainter &m_painter;
+    QList<QRectF> m_taken;
+};
 
 void Parts(QPainter &painter, const DesignDrawing &drawing, const Frame &frame)
 {
@@ -131,16 +179,11 @@ void Parts(QPainter &painter, const DesignDrawing &drawing, const Frame &frame)
     painter.setBrush(LugFill);
     if (drawing.Lug)
         painter.drawPolygon(frame.Polygon(*drawing.Lug));
-    if (!drawing.Fins.empty() && drawing.FinCount) {
-        painter.setPen(Outline);
-        const QPointF tip = frame.At(drawing.Fins.front()[3]);
-        painter.drawText(tip + QPointF(4, -4), QStringLiteral("フィン %1 枚").arg(*drawing.FinCount));
-    }
     painter.setPen(QPen(Dimension, 0.8, Qt::DashDotLine));
     painter.drawLine(QPointF(frame.X(0) - 8, frame.Axis()), QPointF(frame.X(drawing.Length) + 8, frame.Axis()));
 }
 
-void Dimensions(QPainter &painter, const DesignDrawing &drawing, const Frame &frame, const QRectF &area)
+void Dimensions(QPainter &painter, Captions &captions, const DesignDrawing &drawing, const Frame &frame, const QRectF &area)
 {
     painter.setPen(QPen(Dimension, 1));
     if (drawing.Length > 0) {
@@ -149,7 +192,7 @@ void Dimensions(QPainter &painter, const DesignDrawing &drawing, const Frame &fr
         painter.drawLine(QPointF(left, y), QPointF(right, y));
         painter.drawLine(QPointF(left, y - 5), QPointF(left, y + 5));
         painter.drawLine(QPointF(right, y - 5), QPointF(right, y + 5));
-        CentredText(painter, QPointF((left + right) / 2, y - 3), QStringLiteral("全長 ") + Mm(drawing.Length));
+        captions.DrawCentred(QPointF((left + right) / 2, y - 3), QStringLiteral("全長 ") + Mm(drawing.Length));
     }
     if (drawing.BodyDiameter && drawing.Body) {
         const qreal x = frame.X(drawing.Length) + 14;
@@ -158,7 +201,7 @@ void Dimensions(QPainter &painter, const DesignDrawing &drawing, const Frame &fr
         painter.drawLine(QPointF(x, top), QPointF(x, bottom));
         painter.drawLine(QPointF(x - 4, top), QPointF(x + 4, top));
         painter.drawLine(QPointF(x - 4, bottom), QPointF(x + 4, bottom));
-        painter.drawText(QPointF(x + 6, frame.Axis() + 4), QStringLiteral("db ") + Mm(*drawing.BodyDiameter));
+        captions.Draw(QPointF(x + 6, frame.Axis() + 4), QStringLiteral("db ") + Mm(*drawing.BodyDiameter));
     }
     // The longest round length that fits the bar.
     double step = ScaleBarSteps[0];
@@ -172,10 +215,10 @@ void Dimensions(QPainter &painter, const DesignDrawing &drawing, const Frame &fr
     painter.drawLine(start, end);
     painter.drawLine(start, start + QPointF(0, 6));
     painter.drawLine(end, end + QPointF(0, 6));
-    painter.drawText(end + QPointF(6, 5), QStringLiteral("%1 mm").arg(step));
+    captions.Draw(end + QPointF(6, 5), QStringLiteral("%1 mm").arg(step));
 }
 
-void Markers(QPainter &painter, const DesignDrawing &drawing, const Frame &frame)
+void Markers(QPainter &painter, Captions &captions, const DesignDrawing &drawing, const Frame &frame)
 {
     const qreal axis = frame.Axis();
     if (drawing.Cg.Position) {
@@ -188,7 +231,7 @@ void Markers(QPainter &painter, const DesignDrawing &drawing, const Frame &frame
         painter.drawPie(circle, 0, 90 * 16);       // upper right quarter
         painter.drawPie(circle, 180 * 16, 90 * 16); // lower left quarter
         painter.setPen(Qt::black);
-        CentredText(painter, QPointF(centre.x(), frame.Top() - 10), Text(drawing.Cg.Caption));
+        captions.DrawCentred(QPointF(centre.x(), frame.Top() - 10), Text(drawing.Cg.Caption));
     }
     if (drawing.Cp.Position) {
         const QPointF centre(frame.X(*drawing.Cp.Position), axis);
@@ -199,7 +242,7 @@ void Markers(QPainter &painter, const DesignDrawing &drawing, const Frame &frame
         painter.setPen(Qt::NoPen);
         painter.drawEllipse(centre, 2.5, 2.5);
         painter.setPen(PressureRed);
-        CentredText(painter, QPointF(centre.x(), frame.Bottom() + 16), Text(drawing.Cp.Caption));
+        captions.DrawCentred(QPointF(centre.x(), frame.Bottom() + 16), Text(drawing.Cp.Caption));
     }
     if (drawing.Stability && drawing.Cg.Position && drawing.Cp.Position) {
         const QColor colour = BandColour(drawing.Stability->Band);
@@ -213,9 +256,30 @@ void Markers(QPainter &painter, const DesignDrawing &drawing, const Frame &frame
         bold.setBold(true);
         painter.save();
         painter.setFont(bold);
-        CentredText(painter, QPointF((cg + cp) / 2, y - 6), Text(drawing.Stability->Caption));
+        captions.DrawCentred(QPointF((cg + cp) / 2, y - 6), Text(drawing.Stability->Caption));
         painter.restore();
     }
+}
+
+// The fin count beside the upper fin's tip, or beside the lower one's, wherever no marker's caption is.
+void FinCaption(QPainter &painter, Captions &captions, const DesignDrawing &drawing, const Frame &frame)
+{
+    if (drawing.Fins.empty() || !drawing.FinCount)
+        return;
+    painter.setPen(Outline);
+    QList<QPointF> places{frame.At(drawing.Fins.front()[3]) + QPointF(4, -4)};
+    if (drawing.Fins.size() > 1) {
+        const QPointF lowerTip = frame.At(drawing.Fins[1][3]);
+        places << lowerTip + QPointF(4, QFontMetricsF(painter.font()).ascent() + 4);
+    }
+    captions.DrawClear(places, QStringLiteral("フィン %1 枚").arg(*drawing.FinCount));
+}
+
+// Nothing to draw yet: one quiet line in the middle instead of an empty frame.
+bool NothingToDraw(const DesignDrawing &drawing)
+{
+    return !drawing.Nose && !drawing.Body && !drawing.Lug && drawing.Fins.empty() && !drawing.Cg.Position
+        && !drawing.Cp.Position;
 }
 
 // The advice, the missing field and the notes under the drawing, one line each; returns their height.
@@ -234,8 +298,7 @@ qreal TextLines(QPainter &painter, const DesignDrawing &drawing, const QRectF &a
         qreal y = area.bottom() - height + 4 + metrics.ascent();
         for (const auto &[text, colour] : lines) {
             painter.setPen(colour);
-            painter.drawText(QPointF(area.left() + 10, y),
-                             metrics.elidedText(text, Qt::ElideRight, area.width() - 20));
+            DrawTextRun(painter, QPointF(area.left() + 10, y), metrics.elidedText(text, Qt::ElideRight, area.width() - 20));
             y += metrics.lineSpacing();
         }
     }
@@ -250,11 +313,22 @@ void PaintDesign(QPainter &painter, const DesignDrawing &drawing, const QRectF &
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
     painter.fillRect(area, Qt::white);
+    if (NothingToDraw(drawing)) {
+        const QString hint = QStringLiteral("ノーズコーンとボディーチューブの寸法を入力すると、ここにロケットの側面図が表示されます。");
+        painter.setPen(Dimension);
+        const QFontMetricsF metrics(painter.font());
+        const QString shown = metrics.elidedText(hint, Qt::ElideRight, area.width() - 20);
+        DrawTextRun(painter, QPointF(area.center().x() - metrics.horizontalAdvance(shown) / 2, area.center().y()), shown);
+        painter.restore();
+        return;
+    }
     const qreal textHeight = TextLines(painter, drawing, area, false);
     const Frame frame(drawing, area.adjusted(0, 0, 0, -textHeight));
+    Captions captions(painter);
     Parts(painter, drawing, frame);
-    Dimensions(painter, drawing, frame, area);
-    Markers(painter, drawing, frame);
+    Dimensions(painter, captions, drawing, frame, area);
+    Markers(painter, captions, drawing, frame);
+    FinCaption(painter, captions, drawing, frame);
     TextLines(painter, drawing, area, true);
     painter.restore();
 }

@@ -5,7 +5,9 @@
 #include "fakes.h"
 #include "guitest.h"
 #include "windows/designfiles.h"
+#include "windows/designpicture.h"
 #include "windows/designview.h"
+#include "widgets/textwidgets.h"
 
 #include "../fixtures/designs.h"
 
@@ -17,7 +19,9 @@
 #include <QMenu>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,13 +66,18 @@ public:
         for (int i = 0; i < count; ++i)
             pages.back().lines << lines[i];
     }
-    void drawTextItem(const QPointF &, const QTextItem &item) override { pages.back().texts << item.text(); }
+    void drawTextItem(const QPointF &at, const QTextItem &item) override
+    {
+        pages.back().texts << item.text();
+        pages.back().textBoxes << QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+    }
     Type type() const override { return QPaintEngine::User; }
 
     struct Page {
         QList<QPolygonF> polygons;
         QList<QLineF> lines;
         QStringList texts;
+        QList<QRectF> textBoxes; // where each text item stands
     };
     QList<Page> pages{Page{}};
 };
@@ -104,6 +113,46 @@ protected:
         return 0;
     }
 };
+
+// A screen-like picture of 700 × 400 pixels at 96 dpi that records what is painted on it.
+class RecordingPicture final : public QPaintDevice
+{
+public:
+    static constexpr int Width = 700, Height = 400, Dpi = 96;
+    QPaintEngine *paintEngine() const override { return &engine; }
+    mutable RecordingEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return Width;
+        case PdmHeight: return Height;
+        case PdmWidthMM: return int(Width * 25.4 / Dpi);
+        case PdmHeightMM: return int(Height * 25.4 / Dpi);
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return Dpi;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+};
+
+// The bounding box of the dark pixels of a picture on white.
+QRect Ink(const QImage &picture)
+{
+    QRect ink;
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
 
 double Length(QPointF a, QPointF b)
 {
@@ -228,7 +277,9 @@ private slots:
         QVERIFY(renderer.isValid());
         QFile svgFile(svg);
         QVERIFY(svgFile.open(QIODevice::ReadOnly));
-        QVERIFY(QString::fromUtf8(svgFile.readAll()).contains(QStringLiteral("安定比 0.86")));
+        const QString written = QString::fromUtf8(svgFile.readAll());
+        QVERIFY(written.contains(QStringLiteral("<path"))); // text as outlines
+        QVERIFY(!written.contains(QStringLiteral("<text")));
         const QImage picture(png);
         QCOMPARE(picture.size(), view.findChild<QWidget *>(QStringLiteral("Picture"))->size() * 2);
         QVERIFY(altivane::testing::SaveShot(&view, QStringLiteral("design_view_reference")));
@@ -241,6 +292,116 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, QStringLiteral("エラー"));
         QVERIFY(seen.text.startsWith(QStringLiteral("画像を保存できませんでした。ファイル「")));
+    }
+
+    // The saved SVG reads the same in a renderer that is not Qt's: the text is outlines, so its
+    // extent in rsvg-convert matches Qt's rendering of the file and the program's own drawing.
+    void svgTextRendersAlikeOutsideQt()
+    {
+        const QString converter = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+        if (converter.isEmpty())
+            QSKIP("rsvg-convert (librsvg2-bin) is not installed");
+        const QSize size(360, 48);
+        const QString text = QStringLiteral("フィン 3 枚、重心 330.0 mm");
+        const QFont font = ProgramFont(12);
+        const auto paint = [&](QPainter &painter, const QRectF &area) {
+            painter.fillRect(area, Qt::white);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            DrawTextRun(painter, QPointF(10, 32), text);
+        };
+        const QString svg = m_folder.filePath(QStringLiteral("text.svg"));
+        QVERIFY(!SavePicture(svg, size, paint));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(file.readAll());
+        QVERIFY2(!written.contains(QStringLiteral("<text")), "text left to the viewer's fonts");
+
+        QImage drawn(size, QImage::Format_RGB32); // as the window draws it
+        drawn.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            paint(painter, QRectF(QPointF(0, 0), size));
+        }
+        QImage byQt(size, QImage::Format_RGB32);
+        byQt.fill(Qt::white);
+        {
+            QPainter painter(&byQt);
+            QSvgRenderer(svg).render(&painter);
+        }
+        const QString png = m_folder.filePath(QStringLiteral("text-rsvg.png"));
+        QProcess rsvg;
+        rsvg.start(converter, {QStringLiteral("-w"), QString::number(size.width()), QStringLiteral("-h"),
+                               QString::number(size.height()), QStringLiteral("-b"), QStringLiteral("white"),
+                               QStringLiteral("-o"), png, svg});
+        QVERIFY(rsvg.waitForFinished(30000));
+        QCOMPARE(rsvg.exitCode(), 0);
+        const QImage byRsvg(png);
+        QCOMPARE(byRsvg.size(), size);
+
+        const QRect expected = Ink(drawn);
+        QVERIFY(expected.width() > 150); // the whole run, not a piece of it
+        for (const auto &[renderer, picture] : {std::pair{"Qt", Ink(byQt)}, std::pair{"rsvg", Ink(byRsvg)}}) {
+            const QString seen = QStringLiteral("%1: %2,%3 %4x%5 against %6,%7 %8x%9")
+                                     .arg(QLatin1String(renderer)).arg(picture.x()).arg(picture.y())
+                                     .arg(picture.width()).arg(picture.height()).arg(expected.x()).arg(expected.y())
+                                     .arg(expected.width()).arg(expected.height());
+            QVERIFY2(std::abs(picture.left() - expected.left()) <= 1 && std::abs(picture.right() - expected.right()) <= 1
+                         && std::abs(picture.top() - expected.top()) <= 1 && std::abs(picture.bottom() - expected.bottom()) <= 1,
+                     qPrintable(seen));
+        }
+    }
+
+    // The captions step aside from each other: a centre of gravity near the fins puts its caption
+    // where the fin count stood.
+    void captionsNeverOverlap_data()
+    {
+        QTest::addColumn<QString>("hangPoint");
+        for (const char *mm : {"200", "290", "310", "330", "350", "365"})
+            QTest::newRow(mm) << QString::fromLatin1(mm);
+    }
+
+    void captionsNeverOverlap()
+    {
+        QFETCH(QString, hangPoint);
+        RocketDesign design = altivane::testing_designs::ReferenceDesign();
+        design.HangCgDistance = hangPoint.toStdString();
+        const DesignDrawing drawing = DrawDesign(design, altivane::testing_designs::ReferenceMotor());
+        QVERIFY(drawing.Cg.Position && drawing.FinCount);
+        RecordingPicture picture;
+        QPainter painter(&picture);
+        PaintDesign(painter, drawing, QRectF(0, 0, RecordingPicture::Width, RecordingPicture::Height), ProgramFont(9));
+        painter.end();
+        const RecordingEngine::Page &page = picture.engine.pages.front();
+        QVERIFY(page.texts.join(QString()).contains(QStringLiteral("枚")));
+        for (qsizetype i = 0; i < page.textBoxes.size(); ++i) {
+            for (qsizetype j = i + 1; j < page.textBoxes.size(); ++j) {
+                // Pieces of one caption abut; the inner box of each is what must stay apart.
+                const QRectF a = page.textBoxes[i].adjusted(1, 2, -1, -2), b = page.textBoxes[j].adjusted(1, 2, -1, -2);
+                QVERIFY2(!a.intersects(b), qPrintable(page.texts[i] + QStringLiteral(" / ") + page.texts[j]));
+            }
+        }
+        if (hangPoint == QStringLiteral("330")) {
+            ScriptedViewDialog dialog;
+            DesignView view([design] { return std::pair(design, altivane::testing_designs::ReferenceMotor()); }, dialog);
+            view.resize(700, 400);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            QVERIFY(altivane::testing::SaveShot(&view, QStringLiteral("design_view_cg_near_the_fins")));
+        }
+    }
+
+    // An empty design: one quiet line, no scale bar, no axis.
+    void emptyDesignShowsAHintAlone()
+    {
+        RecordingPicture picture;
+        QPainter painter(&picture);
+        PaintDesign(painter, DrawDesign(RocketDesign{}, EngineFigureTexts{}), QRectF(0, 0, 700, 400), ProgramFont(9));
+        painter.end();
+        const RecordingEngine::Page &page = picture.engine.pages.front();
+        QCOMPARE(page.texts.join(QString()),
+                 QStringLiteral("ノーズコーンとボディーチューブの寸法を入力すると、ここにロケットの側面図が表示されます。"));
+        QVERIFY(page.lines.isEmpty());
     }
 
     // The fin outlines as painted on the page measure a, b, m and s; the strip π × db.

@@ -144,7 +144,7 @@ private slots:
         auto *page = Control<QTextBrowser>(helpWindow, QStringLiteral("Page"));
         QCOMPARE(page->source(), QUrl::fromLocalFile(SourceIndex));
         QVERIFY(page->toPlainText().contains(QStringLiteral("目次")));
-        QVERIFY(SaveShot(helpWindow, QStringLiteral("helpWindow")));
+        QVERIFY(SaveShot(helpWindow, QStringLiteral("help_window")));
         helpWindow->close(); // deletes itself
         QTRY_VERIFY(window.findChildren<HelpWindow *>().isEmpty());
     }
