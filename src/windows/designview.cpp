@@ -29,6 +29,16 @@ QString FilterSuffix(const QString &filter)
 
 } // namespace
 
+QString SavePathFor(const QString &typed, const QString &chosenFilter, const QStringList &filters)
+{
+    for (const QString &filter : filters) {
+        const QString suffix = FilterSuffix(filter);
+        if (!suffix.isEmpty() && typed.endsWith(suffix, Qt::CaseInsensitive))
+            return typed;
+    }
+    return typed + FilterSuffix(chosenFilter);
+}
+
 std::optional<QString> FileDesignViewDialog::AskSavePath(QWidget *parent, const QString &title,
                                                          const QString &initialPath, const QStringList &filters)
 {
@@ -37,10 +47,7 @@ std::optional<QString> FileDesignViewDialog::AskSavePath(QWidget *parent, const 
                                                       &chosenFilter);
     if (path.isEmpty())
         return std::nullopt;
-    const QString suffix = FilterSuffix(chosenFilter);
-    if (!suffix.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive))
-        return path + suffix;
-    return path;
+    return SavePathFor(path, chosenFilter, filters);
 }
 
 DesignView::DesignView(DesignReader read, DesignViewDialog &dialog, QWidget *parent)

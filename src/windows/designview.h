@@ -28,6 +28,11 @@ public:
                                                const QStringList &filters) = 0;
 };
 
+// The path to save to when the dialog answered typed under chosenFilter: a name that already ends
+// in the suffix of one of the filters keeps it (that format is written: "ref.png" under the SVG
+// filter is a PNG); any other name gets the chosen filter's suffix ("ref" becomes "ref.svg").
+QString SavePathFor(const QString &typed, const QString &chosenFilter, const QStringList &filters);
+
 // The desktop's own save dialog.
 class FileDesignViewDialog final : public DesignViewDialog
 {

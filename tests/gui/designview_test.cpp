@@ -14,7 +14,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPaintDevice>
@@ -292,6 +297,65 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(seen.title, QStringLiteral("エラー"));
         QVERIFY(seen.text.startsWith(QStringLiteral("画像を保存できませんでした。ファイル「")));
+    }
+
+    void savePathFollowsATypedPictureSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("filter"); // 0: SVG, 1: PNG
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("png-name-under-svg") << "ref.png" << 0 << "ref.png";
+        QTest::newRow("svg-name-under-png") << "ref.svg" << 1 << "ref.svg";
+        QTest::newRow("upper-case-suffix") << "REF.PNG" << 0 << "REF.PNG";
+        QTest::newRow("bare-name-svg") << "ref" << 0 << "ref.svg";
+        QTest::newRow("bare-name-png") << "ref" << 1 << "ref.png";
+        QTest::newRow("other-suffix-is-part-of-the-name") << "ref.jpg" << 1 << "ref.jpg.png";
+        QTest::newRow("dot-in-the-name") << "v1.2" << 0 << "v1.2.svg";
+    }
+
+    void savePathFollowsATypedPictureSuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
+        QFETCH(QString, saved);
+        const QStringList filters{QStringLiteral("SVG 画像 (*.svg)"), QStringLiteral("PNG 画像 (*.png)")};
+        QCOMPARE(SavePathFor(typed, filters[filter], filters), saved);
+    }
+
+    // Through the desktop's own dialog: "ref.png" typed while the SVG type is selected is a PNG.
+    void typingAPngNameInTheDialogSavesAPng()
+    {
+        FileDesignViewDialog dialog;
+        DesignView view(&DesignViewTest::Reference, dialog);
+        view.resize(700, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QString typed = m_folder.filePath(QStringLiteral("ref.png"));
+        bool answered = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &view, [&] {
+            auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!files || answered)
+                return;
+            auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return;
+            if (name->text() != typed) {
+                QCOMPARE(files->selectedNameFilter(), QStringLiteral("SVG 画像 (*.svg)"));
+                name->setText(typed);
+                return;
+            }
+            if (files->selectedFiles().value(0) != typed)
+                return;
+            answered = true;
+            QVERIFY(altivane::testing::SaveShot(files, QStringLiteral("design_view_save_dialog")));
+            static_cast<QDialog *>(files)->accept();
+        });
+        poll.start(10);
+        QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("画像を保存")), Qt::LeftButton);
+        QVERIFY(answered);
+        QCOMPARE(QImageReader(typed).format(), QByteArray("png"));
+        QVERIFY(!QFileInfo::exists(typed + QStringLiteral(".svg")));
     }
 
     // The saved SVG reads the same in a renderer that is not Qt's: the text is outlines, so its
