@@ -11,17 +11,21 @@
 #include <QHeaderView>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
+#include <QScreen>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
 namespace altivane {
 
 namespace {
+
+constexpr int PreferredWidth = 1200, PreferredHeight = 580; // pixels, for the table and the chart side by side
 
 constexpr qreal Points = 10;
 constexpr int SortKeyRole = Qt::UserRole;    // the number a column sorts by
@@ -179,10 +183,16 @@ EngineGuide::EngineGuide(QWidget *parent) : QWidget(parent, Qt::Window)
         auto *set = new QBarSet(QString::fromUtf8(StandingCaption(standing)));
         set->setColor(StandingColour(standing));
         set->setBorderColor(StandingColour(standing).darker(140));
+        set->setLabelColor(StandingColour(standing).darker(300)); // dark on the light bar
         series->append(set);
         m_bars[std::size_t(standing)] = set;
     }
     series->setBarWidth(0.7);
+    // Each bar carries its altitude, so the chart reads without the axis.
+    series->setLabelsVisible(true);
+    series->setLabelsFormat(QStringLiteral("@value"));
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    series->setLabelsPrecision(6);
     auto *chart = new QChart;
     chart->addSeries(series);
     m_motorAxis = new QBarCategoryAxis(chart);
@@ -214,7 +224,9 @@ EngineGuide::EngineGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(splitter, 1);
-    resize(1200, 580);
+    // The preferred size, within the screen's free area (a 1,024-pixel screen shows it whole).
+    const QSize free = screen()->availableGeometry().size();
+    resize(std::min(PreferredWidth, free.width() * 95 / 100), std::min(PreferredHeight, free.height() * 90 / 100));
 
     connect(Table1, &QTableWidget::activated, this, [this](const QModelIndex &index) { Table1_Activated(index.row()); });
     // Queued, so that the chart is drawn once the table has sorted itself.

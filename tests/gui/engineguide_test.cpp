@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTest>
 
 using namespace altivane;
@@ -118,6 +119,10 @@ private slots:
             }
         }
         QVERIFY(barFound);
+        QVERIFY(series->isLabelsVisible()); // each bar carries its altitude
+        QCOMPARE(series->labelsFormat(), QStringLiteral("@value"));
+        // The whole window on the screen, whatever its size (the test screen is smaller than 1,024 px).
+        QVERIFY(Guide()->screen()->availableGeometry().contains(QRect(Guide()->pos(), Guide()->size())));
         QCoreApplication::processEvents(); // the chart lays out its scene from the event loop
         QVERIFY(altivane::testing::SaveShot(Guide(), QStringLiteral("engineguide")));
     }
