@@ -20,17 +20,13 @@ namespace {
 constexpr double MillimetresToCentimetres = 0.1;
 constexpr int NoseSteps = 24; // straight pieces per side of a curved nose
 
-// The caption the main window draws beside a field, with a space for its "・": "ボディーチューブ 直径 (db)".
+// The field's caption, as the main window draws it beside the field: "ボディーチューブ 直径 (db)".
 std::string Caption(DesignField field)
 {
     const int item = field == DesignField::FinCount     ? FinCountItem
                      : field == DesignField::EngineType ? EngineTypeItem
                                                         : int(field) + 1;
-    std::string caption(DesignItemCaption(item));
-    const std::string dot = "・";
-    for (std::size_t at = caption.find(dot); at != std::string::npos; at = caption.find(dot, at + 1))
-        caption.replace(at, dot.size(), " ");
-    return caption;
+    return std::string(DesignItemCaption(item));
 }
 
 // Why a field's text is not a number yet, or "" when it is one.
@@ -332,7 +328,7 @@ DesignDrawing DrawDesign(const RocketDesign &design, const EngineFigureTexts &en
         drawing.Missing = drawing.Cp.Missing;
     else if (!NumericText(engine.EngineMass) || !NumericText(engine.PropellantMass) || !NumericText(engine.TotalImpulse)
              || !NumericText(engine.ThrustDuration))
-        drawing.Missing = "エンジンが確定されていません（エンジンの種類を選んで「決定」を押して下さい）";
+        drawing.Missing = "エンジンが決定されていません（エンジンの種類を選んで「決定」を押して下さい）";
     return drawing;
 }
 

@@ -41,8 +41,8 @@ std::string_view ToolFieldCaption(ToolField field)
     case ToolField::None: return "";
     case ToolField::EngineMass: return "火薬重量 [g]";
     case ToolField::PropellantMass: return "推進薬量 [g]";
-    case ToolField::TotalImpulse: return "トータルインパルス [N·sec]";
-    case ToolField::ThrustDuration: return "スラストディレーション [sec]";
+    case ToolField::TotalImpulse: return "ﾄｰﾀﾙｲﾝﾊﾟﾙｽ [N·sec]";
+    case ToolField::ThrustDuration: return "ｽﾗｽﾄﾃﾞｨﾚｰｼｮﾝ [sec]";
     case ToolField::BaseMass: return "本体重量 [g]";
     case ToolField::Distance: return "距離 (L) [m]";
     case ToolField::EyeHeight: return "高さ (T) [m]";

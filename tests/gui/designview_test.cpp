@@ -244,7 +244,7 @@ private slots:
             if (QLatin1String(step.control) == QLatin1String("Text13"))
                 QVERIFY(altivane::testing::SaveShot(view, QStringLiteral("design_view_2_shape")));
         }
-        QVERIFY(QString::fromStdString(view->Drawing().Missing).startsWith(QStringLiteral("エンジンが確定されていません")));
+        QVERIFY(QString::fromStdString(view->Drawing().Missing).startsWith(QStringLiteral("エンジンが決定されていません")));
 
         auto *engine = window.findChild<QComboBox *>(QStringLiteral("Combo2"));
         engine->lineEdit()->setText(QStringLiteral("C6-5"));

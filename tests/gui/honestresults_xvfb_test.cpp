@@ -95,10 +95,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("full-width-digits") << "Text3" << "７０" << "ボディーチューブ・直径 (db) の「７０」は半角の数値として読めません"
+        QTest::newRow("full-width-digits") << "Text3" << "７０" << "ボディーチューブ 直径 (db) の「７０」は半角の数値として読めません"
                                            << "Text3";
-        QTest::newRow("zero-diameter") << "Text3" << "0" << "ボディーチューブ・直径 (db) が 0 のため計算できません" << "Text3";
-        QTest::newRow("empty-fin-span") << "Text12" << "" << "尾翼・s が空欄です" << "Text12";
+        QTest::newRow("zero-diameter") << "Text3" << "0" << "ボディーチューブ 直径 (db) が 0 のため計算できません" << "Text3";
+        QTest::newRow("empty-fin-span") << "Text12" << "" << "尾翼 s が空欄です" << "Text12";
         QTest::newRow("no-motor") << "" << "" << "エンジンが決定されていません" << "Combo2";
     }
     void failedRunSaysWhyAndSelectsTheField()

@@ -198,17 +198,17 @@ void CliTest::failuresAreReportedPerFile_data()
                                       << u"「方法」のチェックボックスのどちらかをチェックして下さい。"_s << 0 << QString();
     QTest::newRow("engine-not-in-catalogue-leaves-figures-empty")
         << fixture(u"noengine.avn"_s, ReferenceWith({{39, "c6-5"}})) << u"input"_s
-        << u"エンジン「c6-5」はエンジンの一覧にありません。"_s << 39 << u"エンジン・種類"_s;
+        << u"エンジン「c6-5」はエンジンの一覧にありません。"_s << 39 << u"エンジン 種類"_s;
     QTest::newRow("no-engine-named") << fixture(u"emptyengine.avn"_s, ReferenceWith({{39, ""}})) << u"input"_s
-                                     << u"エンジンの種類が指定されていません。"_s << 39 << u"エンジン・種類"_s;
+                                     << u"エンジンの種類が指定されていません。"_s << 39 << u"エンジン 種類"_s;
     QTest::newRow("letters-in-a-length")
         << fixture(u"letters.avn"_s, ReferenceWith({{5, "3OO"}})) << u"input"_s
-        << u"数値を半角英数字で入力して下さい。ボディーチューブ・長さ (Xb) の「3OO」は半角の数値として読めません。"_s << 5
-        << u"ボディーチューブ・長さ (Xb)"_s;
+        << u"数値を半角英数字で入力して下さい。ボディーチューブ 長さ (Xb) の「3OO」は半角の数値として読めません。"_s << 5
+        << u"ボディーチューブ 長さ (Xb)"_s;
     QTest::newRow("zero-body-diameter")
         << fixture(u"zero.avn"_s, ReferenceWith({{6, "0"}})) << u"input"_s
-        << u"数値を半角英数字で入力して下さい。ボディーチューブ・直径 (db) が 0 のため計算できません。"_s << 6
-        << u"ボディーチューブ・直径 (db)"_s;
+        << u"数値を半角英数字で入力して下さい。ボディーチューブ 直径 (db) が 0 のため計算できません。"_s << 6
+        << u"ボディーチューブ 直径 (db)"_s;
     QTest::newRow("thrust-below-weight-blames-no-field")
         << fixture(u"heavy.avn"_s, ReferenceWith({{18, "4000"}})) << u"input"_s
         << u"数値を半角英数字で入力して下さい。エンジンの平均推力がロケットの平均重量に足りないため、上昇できません。"_s << 0

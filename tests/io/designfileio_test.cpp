@@ -143,7 +143,7 @@ void DesignFileIoTest::refusesUnstorableFieldsAndWritesNothing()
         const auto error = SaveDesignFile(path, design);
         QVERIFY(error);
         QVERIFY2(error->startsWith(u"設計を保存できませんでした。"_s), qPrintable(*error));
-        QVERIFY2(error->endsWith(u"：名称、設計者、エンジン・種類"_s), qPrintable(*error));
+        QVERIFY2(error->endsWith(u"：名称、設計者、エンジン 種類"_s), qPrintable(*error));
     }
     QVERIFY(!QFile::exists(fresh));
     QCOMPARE(FileBytes(existing), QByteArray("previous content"));
@@ -225,7 +225,7 @@ void DesignFileIoTest::loadFailsWithAReason_data()
                                  << u"41 番目の項目（方法－2）の値「x」は使えません。"_s;
     QTest::newRow("tip-item-not-a-truth-value")
         << fixture(u"bad36.avn"_s, QByteArray(example).replace("\"False\"", "\"Maybe\""))
-        << u"36 番目の項目（先端の形状・オジャイブ）の値「Maybe」"_s;
+        << u"36 番目の項目（先端の形状 オジャイブ）の値「Maybe」"_s;
     const QByteArray tooLong = '"' + QByteArray(MaxItemCharacters + 1, 'x') + '"' + example.mid(example.indexOf(','));
     QTest::newRow("item-longer-than-a-text-box")
         << fixture(u"long.avn"_s, tooLong) << u"1 番目の項目（名称）が 32768 文字あり、入力欄に入る 32767 文字を超えています。"_s;

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false, "直径・翼弦・スパンの組み合わせで 0 による割り算になるため、圧力中心を計算できません"},
         // The markers do not depend on the motor; a run still needs it.
         PartialCase{"NoMotor", [](RocketDesign &, EngineFigureTexts &e) { e = {}; }, true, true,
-                    "エンジンが確定されていません（エンジンの種類を選んで「決定」を押して下さい）"}),
+                    "エンジンが決定されていません（エンジンの種類を選んで「決定」を押して下さい）"}),
     [](const auto &info) { return info.param.name; });
 
 // Method 2 places the centre of gravity from the component table, as the run does.

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Estimate, EstimateRefusalTest, testing::Values(
     RefusalCase{"burnout_speed_beyond_32_bits", {"0", "0", "3e6", "0", "1"}, ToolField::BaseMass, ToolStep::BurnoutSpeed,
                 "燃焼終了速度が大きくなりすぎて計算できません"},
     RefusalCase{"engine_label_that_is_no_number", {"25.8", "12.48", "10", "x", "50"}, ToolField::ThrustDuration,
-                ToolStep::None, "スラストディレーション [sec] の「x」は半角の数値として読めません"}),
+                ToolStep::None, "ｽﾗｽﾄﾃﾞｨﾚｰｼｮﾝ [sec] の「x」は半角の数値として読めません"}),
     [](const auto &info) { return info.param.name; });
 
 class MeasureRefusalTest : public testing::TestWithParam<RefusalCase> {};
