@@ -87,62 +87,56 @@ public:
     QList<Page> pages{Page{}};
 };
 
-class RecordingSheets final : public SheetDevice, public QPaintDevice
+// A page of the given size in dots at the given resolution that records what is painted on it.
+class RecordingDevice : public QPaintDevice
+{
+public:
+    RecordingDevice(int width, int height, int dpi) : m_width(width), m_height(height), m_dpi(dpi) {}
+    QPaintEngine *paintEngine() const override { return &engine; }
+    mutable RecordingEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_width;
+        case PdmHeight: return m_height;
+        case PdmWidthMM: return qRound(m_width * 25.4 / m_dpi);
+        case PdmHeightMM: return qRound(m_height * 25.4 / m_dpi);
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return m_dpi;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    int m_width, m_height, m_dpi;
+};
+
+// A4 pages at the PDF writer's 1200 dpi.
+class RecordingSheets final : public SheetDevice, public RecordingDevice
 {
 public:
     static constexpr int Dpi = 1200;
+    RecordingSheets() : RecordingDevice(int(210 * Dpi / 25.4), int(297 * Dpi / 25.4), Dpi) {}
     QPaintDevice &Device() override { return *this; }
     bool NewPage() override
     {
         engine.pages << RecordingEngine::Page{};
         return true;
     }
-    QPaintEngine *paintEngine() const override { return &engine; }
     static double Mm(double dots) { return dots * 25.4 / Dpi; }
-    mutable RecordingEngine engine;
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth: return int(210 * Dpi / 25.4);
-        case PdmHeight: return int(297 * Dpi / 25.4);
-        case PdmWidthMM: return 210;
-        case PdmHeightMM: return 297;
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return Dpi;
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
 };
 
-// A screen-like picture of 700 × 400 pixels at 96 dpi that records what is painted on it.
-class RecordingPicture final : public QPaintDevice
+// A screen-like picture of 700 × 400 pixels at 96 dpi.
+class RecordingPicture final : public RecordingDevice
 {
 public:
-    static constexpr int Width = 700, Height = 400, Dpi = 96;
-    QPaintEngine *paintEngine() const override { return &engine; }
-    mutable RecordingEngine engine;
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth: return Width;
-        case PdmHeight: return Height;
-        case PdmWidthMM: return int(Width * 25.4 / Dpi);
-        case PdmHeightMM: return int(Height * 25.4 / Dpi);
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return Dpi;
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
+    static constexpr int Width = 700, Height = 400;
+    RecordingPicture() : RecordingDevice(Width, Height, 96) {}
 };
 
 // The bounding box of the dark pixels of a picture on white.
