@@ -13,6 +13,15 @@ namespace {
 constexpr char DesktopFileName[] = "altivane.desktop";
 constexpr char MimeFileName[] = "altivane-design.xml";
 
+// Whether the file already holds exactly this content, so that it need not be written again.
+bool Holds(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != content.size())
+        return false;
+    return file.readAll() == content;
+}
+
 bool WriteWhole(const QString &path, const QByteArray &content)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
@@ -63,9 +72,11 @@ QString DesktopExecLine(const QString &programPath)
     return u'"' + quoted + QStringLiteral("\" %f");
 }
 
-FreedesktopFileAssociation::FreedesktopFileAssociation(QString dataHome, bool refreshDatabases)
-    : m_dataHome(std::move(dataHome)), m_refreshDatabases(refreshDatabases)
+FreedesktopFileAssociation::FreedesktopFileAssociation(QString dataHome, bool refreshDatabases, ToolRunner runTool)
+    : m_dataHome(std::move(dataHome)), m_refreshDatabases(refreshDatabases), m_runTool(std::move(runTool))
 {
+    if (!m_runTool)
+        m_runTool = [](const QString &program, const QStringList &arguments) { QProcess::startDetached(program, arguments); };
 }
 
 QString FreedesktopFileAssociation::DefaultDataHome()
@@ -78,19 +89,24 @@ void FreedesktopFileAssociation::Register(const QString &programPath)
     if (m_dataHome.isEmpty())
         return;
     const QDir home(m_dataHome);
-    const bool mimeWritten = WriteWhole(home.filePath(QStringLiteral("mime/packages/") + MimeFileName), MimeDefinition());
+    // Written at every start, but the desktop's databases are refreshed only for a file whose content
+    // changed: most starts run none of the three tools.
+    const auto changed = [](const QString &path, const QByteArray &content) {
+        const bool same = Holds(path, content);
+        return WriteWhole(path, content) && !same;
+    };
+    const bool mimeWritten = changed(home.filePath(QStringLiteral("mime/packages/") + MimeFileName), MimeDefinition());
     const bool entryWritten =
-        WriteWhole(home.filePath(QStringLiteral("applications/") + DesktopFileName), DesktopEntry(programPath));
+        changed(home.filePath(QStringLiteral("applications/") + DesktopFileName), DesktopEntry(programPath));
     if (!m_refreshDatabases)
         return;
     // Refreshed in the background: start-up never waits for the desktop's tools, and a missing tool is no error.
     if (mimeWritten)
-        QProcess::startDetached(QStringLiteral("update-mime-database"), {home.filePath(QStringLiteral("mime"))});
+        m_runTool(QStringLiteral("update-mime-database"), {home.filePath(QStringLiteral("mime"))});
     if (entryWritten) {
-        QProcess::startDetached(QStringLiteral("update-desktop-database"), {home.filePath(QStringLiteral("applications"))});
-        QProcess::startDetached(QStringLiteral("xdg-mime"),
-                                {QStringLiteral("default"), QString::fromLatin1(DesktopFileName),
-                                 QString::fromLatin1(DesignMimeType)});
+        m_runTool(QStringLiteral("update-desktop-database"), {home.filePath(QStringLiteral("applications"))});
+        m_runTool(QStringLiteral("xdg-mime"),
+                  {QStringLiteral("default"), QString::fromLatin1(DesktopFileName), QString::fromLatin1(DesignMimeType)});
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace altivane {
 
@@ -21,8 +24,12 @@ class FreedesktopFileAssociation final : public FileAssociation
 {
 public:
     // dataHome: the user's data folder ($XDG_DATA_HOME, by default ~/.local/share).
-    // refreshDatabases: run update-mime-database, update-desktop-database and xdg-mime in the background.
-    explicit FreedesktopFileAssociation(QString dataHome, bool refreshDatabases = true);
+    // Starts one of the desktop's tools with its arguments, without waiting for it.
+    using ToolRunner = std::function<void(const QString &program, const QStringList &arguments)>;
+
+    // refreshDatabases: run update-mime-database, update-desktop-database and xdg-mime in the background
+    // (through runTool; by default detached processes) for the files whose content changed.
+    explicit FreedesktopFileAssociation(QString dataHome, bool refreshDatabases = true, ToolRunner runTool = {});
     void Register(const QString &programPath) override;
 
     static QString DefaultDataHome();
@@ -30,6 +37,7 @@ public:
 private:
     QString m_dataHome;
     bool m_refreshDatabases;
+    ToolRunner m_runTool;
 };
 
 // The Exec line of a desktop entry that runs the program with one document: the program path

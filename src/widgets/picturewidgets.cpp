@@ -12,9 +12,10 @@ QString AssetPicture(const QString &name)
     return QStringLiteral(":/assets/%1.svg").arg(name);
 }
 
-QPixmap RenderSvg(const QString &file, QSize size, qreal ratio)
+namespace {
+
+QPixmap Render(QSvgRenderer &renderer, QSize size, qreal ratio)
 {
-    QSvgRenderer renderer(file);
     if (!renderer.isValid() || size.isEmpty())
         return {};
     QPixmap pixmap(size * ratio);
@@ -24,6 +25,22 @@ QPixmap RenderSvg(const QString &file, QSize size, qreal ratio)
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
+}
+
+// The pixmap kept in cache, rendered again only when the size or the display scale changed.
+const QPixmap &Rendered(QPixmap &cache, QSvgRenderer &renderer, QSize size, qreal ratio)
+{
+    if (cache.isNull() || cache.devicePixelRatio() != ratio || cache.deviceIndependentSize().toSize() != size)
+        cache = Render(renderer, size, ratio);
+    return cache;
+}
+
+} // namespace
+
+QPixmap RenderSvg(const QString &file, QSize size, qreal ratio)
+{
+    QSvgRenderer renderer(file);
+    return Render(renderer, size, ratio);
 }
 
 PictureWidget::PictureWidget(const QString &picture, QWidget *parent)
@@ -36,8 +53,7 @@ void PictureWidget::paintEvent(QPaintEvent *)
     if (!m_renderer->isValid())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    m_renderer->render(&painter, QRectF(QPointF(0, 0), m_renderer->defaultSize()));
+    painter.drawPixmap(0, 0, Rendered(m_rendered, *m_renderer, m_renderer->defaultSize(), devicePixelRatioF()));
 }
 
 PictureButton::PictureButton(const QString &picture, QWidget *parent)
@@ -56,10 +72,10 @@ QSize PictureButton::sizeHint() const
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer *face = (isDown() || isChecked()) ? m_pressed : m_normal;
-    if (face->isValid())
-        face->render(&painter, QRectF(rect()));
+    const bool pressed = isDown() || isChecked();
+    QSvgRenderer &face = pressed ? *m_pressed : *m_normal;
+    if (face.isValid())
+        painter.drawPixmap(0, 0, Rendered(pressed ? m_pressedRendered : m_normalRendered, face, size(), devicePixelRatioF()));
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);

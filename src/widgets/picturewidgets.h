@@ -18,7 +18,8 @@ QString AssetPicture(const QString &name);
 QPixmap RenderSvg(const QString &file, QSize size, qreal ratio);
 
 // A widget that shows one of the program's SVG pictures at its own pixel size from the top-left
-// corner, drawn as vectors at any display scale.
+// corner, sharp at any display scale. The picture is rendered once per display scale and then
+// painted from that pixmap: re-rendering a window-sized SVG on every repaint costs milliseconds.
 class PictureWidget : public QWidget
 {
     Q_OBJECT
@@ -31,11 +32,13 @@ protected:
 
 private:
     QSvgRenderer *m_renderer = nullptr;
+    QPixmap m_rendered;
 };
 
 // A button drawn as a picture, with a pressed look while it is held down or, for a checkable
 // button, while it is checked. One asset name gives both faces: "button_confirm" is drawn from
-// button_confirm.svg and, pressed, from button_confirm_pressed.svg.
+// button_confirm.svg and, pressed, from button_confirm_pressed.svg. Each face is rendered once per
+// size and display scale.
 class PictureButton : public QAbstractButton
 {
     Q_OBJECT
@@ -49,6 +52,8 @@ protected:
 private:
     QSvgRenderer *m_normal = nullptr;
     QSvgRenderer *m_pressed = nullptr;
+    QPixmap m_normalRendered;
+    QPixmap m_pressedRendered;
 };
 
 } // namespace altivane

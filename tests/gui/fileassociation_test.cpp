@@ -63,6 +63,32 @@ private slots:
         QVERIFY(mime.contains(QStringLiteral("<glob pattern=\"*.avn\"/>")));
     }
 
+    // The desktop's tools cost several milliseconds of CPU and three processes a start, so they run
+    // only when a written file changed: at the first start, after a move of the program, after an update.
+    void theDesktopToolsRunOnlyForChangedFiles()
+    {
+        QTemporaryDir home;
+        QStringList ran;
+        FreedesktopFileAssociation association(home.path(), true,
+                                               [&ran](const QString &program, const QStringList &) { ran << program; });
+        const QStringList all{QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database"),
+                              QStringLiteral("xdg-mime")};
+        association.Register(QStringLiteral("/opt/altivane/altivane"));
+        QCOMPARE(ran, all);
+        ran.clear();
+        association.Register(QStringLiteral("/opt/altivane/altivane"));
+        QCOMPARE(ran, QStringList());
+        association.Register(QStringLiteral("/usr/local/bin/altivane")); // the program moved: the entry changes
+        QCOMPARE(ran, QStringList({QStringLiteral("update-desktop-database"), QStringLiteral("xdg-mime")}));
+        ran.clear();
+        QFile mime(home.filePath(QStringLiteral("mime/packages/altivane-design.xml")));
+        QVERIFY(mime.open(QIODevice::Append));
+        mime.write("<!-- changed by hand -->\n");
+        mime.close();
+        association.Register(QStringLiteral("/usr/local/bin/altivane"));
+        QCOMPARE(ran, QStringList({QStringLiteral("update-mime-database")}));
+    }
+
     void theWrittenEntryValidatesWithAnAwkwardPath()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
