@@ -322,6 +322,7 @@ Result<AnalysisRun, RunFailure> RunAnalysis(const RocketDesign &design, const En
     details.CoastP = flight->CoastP;
     details.CoastHeight = flight->CoastHeight;
     details.Altitude = flight->Altitude;
+    details.BoostX = flight->BoostX;
 
     // The figures are those of the motor last confirmed, so the result names that motor, whatever
     // the drop-down shows now.

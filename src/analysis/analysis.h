@@ -18,6 +18,7 @@ struct AnalysisDetails {
     float SkinFriction, BodyFrictionDrag, BodyLengthDrag, FinAreaDrag, FinTipDrag, LugDrag, DragCoefficient,
         DragArea, BoostHeight, BurnoutSpeed, CoastP, CoastHeight;
     std::int32_t Altitude;
+    float BoostX; // x of the powered phase at burnout, for whoever draws the flight over time
 };
 
 struct AnalysisRun {

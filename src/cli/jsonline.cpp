@@ -21,6 +21,18 @@ QByteArray StringToken(const QString &text)
     return array.mid(1, array.size() - 2); // without the brackets of ["..."]
 }
 
+// The shortest text that reads back as the same value; null for infinity and NaN, which JSON
+// has no token for.
+template <typename T>
+QByteArray ShortestText(T value)
+{
+    if (!std::isfinite(value))
+        return "null";
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return QByteArray(buffer.data(), result.ptr - buffer.data());
+}
+
 } // namespace
 
 JsonLine &JsonLine::Member(std::string_view key, const QByteArray &valueText)
@@ -59,6 +71,14 @@ JsonLine &JsonLine::Strings(std::string_view key, const QStringList &values)
     return Member(key, QJsonDocument(QJsonArray::fromStringList(values)).toJson(QJsonDocument::Compact));
 }
 
+JsonLine &JsonLine::Objects(std::string_view key, const QList<JsonLine> &objects)
+{
+    QByteArray array = "[";
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        array += (i ? "," : "") + objects[i].Text();
+    return Member(key, array + ']');
+}
+
 JsonLine &JsonLine::Object(std::string_view key, const JsonLine &object)
 {
     return Member(key, object.Text());
@@ -75,11 +95,12 @@ JsonLine &JsonLine::DisplayedFigure(std::string_view key, float value)
 
 JsonLine &JsonLine::ExactFloat(std::string_view key, float value)
 {
-    if (!std::isfinite(value))
-        return Member(key, "null");
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return Member(key, QByteArray(buffer.data(), result.ptr - buffer.data()));
+    return Member(key, ShortestText(value));
+}
+
+JsonLine &JsonLine::Number(std::string_view key, double value)
+{
+    return Member(key, ShortestText(value));
 }
 
 } // namespace altivane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,11 +22,14 @@ public:
     JsonLine &Null(std::string_view key);
     JsonLine &Object(std::string_view key, const JsonLine &object);
     JsonLine &Strings(std::string_view key, const QStringList &values);
+    JsonLine &Objects(std::string_view key, const QList<JsonLine> &objects);
 
     // The figure as the launch display writes it (DisplayNumber).
     JsonLine &DisplayedFigure(std::string_view key, float value);
     // The shortest text that reads back as the same float.
     JsonLine &ExactFloat(std::string_view key, float value);
+    // The shortest text that reads back as the same double: unrounded figures.
+    JsonLine &Number(std::string_view key, double value);
 
     QByteArray Text() const { return m_members.isEmpty() ? QByteArray("{}") : '{' + m_members.mid(1) + '}'; }
 

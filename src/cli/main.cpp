@@ -3,12 +3,15 @@
 //   altivane-cli motors FILE...
 //   altivane-cli estimate [--engine TEXT] --mass TEXT
 //   altivane-cli measure --distance TEXT --height TEXT --angle TEXT
+//   altivane-cli plan FILE... [--rod M] [--wind M/S] [--chute MM [--spill PERCENT] [--shape round|hex|oct]
+//                | --streamer WxL] [--cd X] [--target-rate M/S] [--field M] [--temperature C] [--elevation M]
 // One JSON line per file or calculation on standard output. Exit status 0 when everything was
 // computed, 1 when any file or calculation failed, 2 for a usage error. motors writes one line
 // per catalogue motor for each file (the motor guide); a motor the analysis rejects is an answer,
 // not a failure, so its status is 1 only for a file that cannot be read or flies on no motor.
 #include "cli/analysefile.h"
 #include "cli/motorsfile.h"
+#include "cli/planfile.h"
 #include "cli/toolcommands.h"
 
 #include <QCommandLineParser>
@@ -107,6 +110,66 @@ QStringList FilesBeginningWithDash(const QStringList &arguments, const QList<QCo
     return result;
 }
 
+// The plan's inputs from its options, read as the window reads its fields; the first bad one is
+// the usage error, in the window's words. Options in the order of planOptions: rod, wind, chute,
+// spill, shape, streamer, cd, target rate, field, temperature, elevation.
+altivane::Result<altivane::PlanInputs, QString> PlanInputsOf(const QCommandLineParser &parser,
+                                                             const QList<QCommandLineOption> &options)
+{
+    using altivane::PlanField;
+    const auto value = [&](int i) { return parser.value(options[i]).toStdString(); };
+    const auto given = [&](int i) { return parser.isSet(options[i]); };
+    enum { Rod, Wind, Chute, Spill, Shape, Streamer, Cd, TargetRate, Field, Temperature, Elevation };
+    altivane::PlanTexts texts;
+    if (given(Streamer) && (given(Chute) || given(Spill) || given(Shape)))
+        return QStringLiteral("--streamer と --chute、--spill、--shape は一緒に指定できません。");
+    const std::pair<int, PlanField> plain[] = {
+        {Rod, PlanField::RodLength}, {Wind, PlanField::Wind}, {Chute, PlanField::CanopyDiameter},
+        {Spill, PlanField::SpillHole}, {Cd, PlanField::DragCoefficient}, {TargetRate, PlanField::TargetRate},
+        {Field, PlanField::FieldSize}, {Temperature, PlanField::Temperature}, {Elevation, PlanField::Elevation}};
+    for (const auto &[option, field] : plain) {
+        if (given(option))
+            texts.Text(field) = value(option);
+    }
+    if (given(Shape)) {
+        const QString shape = parser.value(options[Shape]);
+        if (shape == QStringLiteral("round"))
+            texts.Shape = altivane::CanopyShape::Round;
+        else if (shape == QStringLiteral("hex"))
+            texts.Shape = altivane::CanopyShape::Hexagon;
+        else if (shape == QStringLiteral("oct"))
+            texts.Shape = altivane::CanopyShape::Octagon;
+        else
+            return QStringLiteral("--shape には round、hex または oct を指定して下さい。");
+    }
+    if (given(Streamer)) {
+        const QStringList size = parser.value(options[Streamer]).split(u'x');
+        if (size.size() != 2)
+            return QStringLiteral("--streamer は幅x長さ (例 50x600) で指定して下さい。");
+        texts.Recovery = altivane::RecoveryKind::Streamer;
+        texts.StreamerWidth = size[0].toStdString();
+        texts.StreamerLength = size[1].toStdString();
+    }
+    const auto read = altivane::ReadPlanInputs(texts);
+    if (!read) {
+        const altivane::PlanFieldError error = read.error().front();
+        const std::pair<PlanField, const char *> names[] = {
+            {PlanField::RodLength, "--rod"}, {PlanField::Wind, "--wind"}, {PlanField::CanopyDiameter, "--chute"},
+            {PlanField::SpillHole, "--spill"}, {PlanField::StreamerWidth, "--streamer"},
+            {PlanField::StreamerLength, "--streamer"}, {PlanField::DragCoefficient, "--cd"},
+            {PlanField::TargetRate, "--target-rate"}, {PlanField::FieldSize, "--field"},
+            {PlanField::Temperature, "--temperature"}, {PlanField::Elevation, "--elevation"}};
+        QString name;
+        for (const auto &[field, option] : names) {
+            if (field == error.Field)
+                name = QString::fromLatin1(option);
+        }
+        const std::string_view reason = altivane::PlanFaultText(error);
+        return QStringLiteral("%1: %2。").arg(name, QString::fromUtf8(reason.data(), qsizetype(reason.size())));
+    }
+    return read.value();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -121,7 +184,9 @@ int main(int argc, char *argv[])
         "analyse: 設計ファイルを開いてシミュレーションを実行し、ファイルごとに結果を 1 行の JSON で出力します。\n"
         "motors FILE...: エンジン選択ガイド。設計をカタログの全エンジンで解析し、エンジンごとに 1 行の JSON で出力します。\n"
         "estimate [--engine TEXT] --mass TEXT: 到達高度の概算を 1 行の JSON で出力します。\n"
-        "measure --distance TEXT --height TEXT --angle TEXT: 到達高度の測定を 1 行の JSON で出力します。"));
+        "measure --distance TEXT --height TEXT --angle TEXT: 到達高度の測定を 1 行の JSON で出力します。\n"
+        "plan FILE... [--rod M] [--wind M/S] [--chute MM [--spill PERCENT] [--shape round|hex|oct] | --streamer WxL] "
+        "[--cd X] [--target-rate M/S] [--field M] [--temperature C] [--elevation M]: 飛行計画をファイルごとに 1 行の JSON で出力します。"));
     // Our own help option: Qt's also brings --help-all, which only process() would answer.
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("この説明を表示します。"));
@@ -132,7 +197,22 @@ int main(int argc, char *argv[])
     const QCommandLineOption distanceOption = ValueOption("distance", "measure: 距離 (L) [m]");
     const QCommandLineOption heightOption = ValueOption("height", "measure: 高さ (T) [m]");
     const QCommandLineOption angleOption = ValueOption("angle", "measure: 角度 (∠A) [度]");
+    const QCommandLineOption rodOption = ValueOption("rod", "plan: ランチロッドの長さ [m]（既定 0.9）");
+    const QCommandLineOption windOption = ValueOption("wind", "plan: 風速 [m/s]（既定 0）");
+    const QCommandLineOption chuteOption = ValueOption("chute", "plan: パラシュートの直径（角から角）[mm]（既定 300）");
+    const QCommandLineOption spillOption = ValueOption("spill", "plan: スピルホールの直径 [直径の %]");
+    const QCommandLineOption shapeOption = ValueOption("shape", "plan: パラシュートの形 round、hex または oct");
+    const QCommandLineOption streamerOption = ValueOption("streamer", "plan: ストリーマーの幅x長さ [mm]（例 50x600）");
+    const QCommandLineOption cdOption = ValueOption("cd", "plan: 回収装置の抗力係数");
+    const QCommandLineOption targetRateOption = ValueOption("target-rate", "plan: 目標の降下速度 [m/s]（既定 4）");
+    const QCommandLineOption fieldOption = ValueOption("field", "plan: 打ち上げ場の短い辺 [m]");
+    const QCommandLineOption temperatureOption = ValueOption("temperature", "plan: 気温 [℃]");
+    const QCommandLineOption elevationOption = ValueOption("elevation", "plan: 標高 [m]");
+    const QList<QCommandLineOption> planOptions{rodOption, windOption, chuteOption, spillOption, shapeOption,
+                                                streamerOption, cdOption, targetRateOption, fieldOption,
+                                                temperatureOption, elevationOption};
     parser.addOptions({helpOption, detailsOption, engineOption, massOption, distanceOption, heightOption, angleOption});
+    parser.addOptions(planOptions);
     parser.addPositionalArgument(QStringLiteral("analyse"), QStringLiteral("設計ファイルを解析します。"),
                                  QStringLiteral("analyse"));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("設計ファイル (.avn)"), QStringLiteral("FILE..."));
@@ -140,7 +220,9 @@ int main(int argc, char *argv[])
     QHash<QString, QString> dashFiles;
     const QStringList given = FilesBeginningWithDash(
         RawArguments(argc, argv),
-        {helpOption, detailsOption, engineOption, massOption, distanceOption, heightOption, angleOption}, dashFiles);
+        QList<QCommandLineOption>{helpOption, detailsOption, engineOption, massOption, distanceOption, heightOption, angleOption}
+            + planOptions,
+        dashFiles);
     if (!parser.parse(given))
         return Usage(parser, parser.errorText());
     if (parser.isSet(helpOption)) {
@@ -199,6 +281,21 @@ int main(int argc, char *argv[])
             return Usage(parser, QStringLiteral("--distance、--height と --angle をすべて指定して下さい。"));
         status = Print(altivane::MeasureReport(parser.value(distanceOption), parser.value(heightOption),
                                                parser.value(angleOption)));
+    } else if (command == QStringLiteral("plan")) {
+        QList<const QCommandLineOption *> own;
+        for (const QCommandLineOption &option : planOptions)
+            own.append(&option);
+        if (!onlyOwnOptions(own))
+            return Usage(parser, QStringLiteral("plan には使えないオプションです。"));
+        if (arguments.size() < 2)
+            return Usage(parser, QStringLiteral("設計ファイルが指定されていません。"));
+        const auto inputs = PlanInputsOf(parser, planOptions);
+        if (!inputs)
+            return Usage(parser, inputs.error());
+        for (qsizetype i = 1; i < arguments.size(); ++i) {
+            if (Print(altivane::PlanFile(dashFiles.value(arguments[i], arguments[i]), inputs.value())) != AllComputed)
+                status = SomeFailed;
+        }
     } else {
         return Usage(parser, QStringLiteral("不明なコマンドです: %1").arg(command));
     }

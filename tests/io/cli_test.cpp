@@ -1,5 +1,6 @@
 #include "analysis/analysis.h"
 #include "io/designfileio.h"
+#include "fixtures/clirun.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,50 +20,12 @@
 
 using namespace altivane;
 using namespace Qt::StringLiterals;
+using namespace altivane::testing_cli;
 
 namespace {
 
 const QString DataDir = QStringLiteral(ALTIVANE_TEST_DATA);
 const QString Reference = DataDir + u"/reference.avn"_s;
-
-// The command-line program is built beside the test folder; ALTIVANE_CLI may name another.
-QString CliPath()
-{
-    const QString given = qEnvironmentVariable("ALTIVANE_CLI");
-    return given.isEmpty() ? QCoreApplication::applicationDirPath() + u"/../altivane-cli"_s : given;
-}
-
-struct CliRun {
-    int exitCode = -1;
-    QList<QByteArray> lines; // standard output, one entry per line
-    QByteArray errors;
-};
-
-CliRun RunCli(const QStringList &arguments, const std::function<void(QProcess &)> &prepare = {})
-{
-    QProcess process;
-    if (prepare)
-        prepare(process);
-    process.start(CliPath(), arguments);
-    CliRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.lines = process.readAllStandardOutput().split('\n');
-    if (!run.lines.isEmpty() && run.lines.back().isEmpty())
-        run.lines.removeLast();
-    run.errors = process.readAllStandardError();
-    return run;
-}
-
-QJsonObject Parsed(const QByteArray &line)
-{
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-    if (error.error != QJsonParseError::NoError)
-        qWarning("not JSON: %s", line.constData());
-    return document.object();
-}
 
 // The reference design file with some of its 41 items replaced (items numbered from 1).
 QByteArray ReferenceWith(std::initializer_list<std::pair<int, QByteArray>> changes)
