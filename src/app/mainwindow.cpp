@@ -239,6 +239,7 @@ void Main::BuildMenus()
     エンジン選択ガイド = addItem(tools, QStringLiteral("エンジン選択ガイド"), QStringLiteral("エンジン選択ガイド"),
                                  QKeySequence(Qt::CTRL | Qt::Key_G));
     設計図 = addItem(tools, QStringLiteral("設計図"), QStringLiteral("設計図"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    飛行計画 = addItem(tools, QStringLiteral("飛行計画"), QStringLiteral("飛行計画"), QKeySequence(Qt::CTRL | Qt::Key_T));
     QMenu *help = addMenu(QStringLiteral("ヘルプ"), QStringLiteral("ヘルプ(&H)"));
     目次 = addItem(help, QStringLiteral("目次"), QStringLiteral("目次"), QKeySequence(Qt::Key_F1));
     バージョン情報 = addItem(help, QStringLiteral("バージョン情報"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), QKeySequence());
@@ -271,6 +272,7 @@ void Main::Connect()
     connect(バージョン情報, &QAction::triggered, this, &Main::バージョン情報_Click);
     connect(エンジン選択ガイド, &QAction::triggered, this, &Main::エンジン選択ガイド_Click);
     connect(設計図, &QAction::triggered, this, &Main::設計図_Click);
+    connect(飛行計画, &QAction::triggered, this, &Main::飛行計画_Click);
 
     // Design changes, connected after the handlers so that a click reports the state its handler
     // leaves (ticking one method box clears the other; a tip button clears the other two).

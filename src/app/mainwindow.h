@@ -25,6 +25,7 @@ namespace altivane {
 class DesignFileDialog;
 class DesignView;
 class DesignViewDialog;
+class FlightPlanView;
 class EngineGuide;
 class EngineChoice;
 class FileAssociation;
@@ -95,6 +96,7 @@ private:
     void エンジン選択ガイド_Click();
     void EngineGuide_Chosen(const QString &designation); // as typing it and pressing 決定
     void 設計図_Click();
+    void 飛行計画_Click();
     void ApplyDesign(const RocketDesign &design);
 
     // Gathers the changes of one user action into one DesignChanged, emitted when the outermost
@@ -148,6 +150,9 @@ private:
     QAction *設計図 = nullptr;
     QPointer<DesignView> m_designView;
     std::unique_ptr<DesignViewDialog> m_designViewDialog;
+    QAction *飛行計画 = nullptr;
+    QPointer<FlightPlanView> m_flightPlan;
+    QString m_designPath; // the file the design was opened from or saved to; empty after New
     QAction *目次 = nullptr;
     QAction *バージョン情報 = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "widgets/picturewidgets.h"
 #include "io/designfileio.h"
 #include "io/lastdesign.h"
+#include "io/planstore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,7 @@ void Main::新規_Click()
     cleared.DesignDate = TodaysDate().toStdString();
     cleared.ComponentMass.fill("0");
     cleared.ComponentCg.fill("0");
+    m_designPath.clear();
     ApplyDesign(cleared);
     KeepDesign();
 }
@@ -49,6 +51,7 @@ void Main::OpenDesignFile(const QString &path)
     }
     {
         const ChangeBatch batch(*this); // the fields and the confirmed motor change as one
+        m_designPath = path;
         ApplyDesign(loaded->Design);
         Command1->click();
     }
@@ -79,8 +82,14 @@ void Main::保存_Click()
     if (!path)
         return;
     m_lastPath = *path;
-    if (const std::optional<QString> failure = SaveDesignFile(*path, Design()))
+    if (const std::optional<QString> failure = SaveDesignFile(*path, Design())) {
         ShowErrorMessage(this, *failure);
+    } else {
+        // The flight plan typed for the design follows it to its file.
+        const QString before = PlanKey(m_designPath, Design().RocketName);
+        m_designPath = *path;
+        CarryPlan(PlanStorePath(), before, PlanKey(m_designPath, Design().RocketName));
+    }
     KeepDesign();
 }
 

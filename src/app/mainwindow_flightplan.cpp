@@ -1,0 +1,29 @@
+// ツール → 飛行計画: the flight plan window, following every change of the design.
+
+#include "app/mainwindow.h"
+#include "io/planstore.h"
+#include "windows/designview.h"
+#include "windows/flightplanview.h"
+
+namespace altivane {
+
+void Main::飛行計画_Click()
+{
+    if (!m_flightPlan) {
+        if (!m_designViewDialog)
+            m_designViewDialog = std::make_unique<FileDesignViewDialog>();
+        m_flightPlan = new FlightPlanView(
+            [this] { return FlightPlanView::Source{Design(), EngineFigures(), m_designPath}; }, *m_designViewDialog,
+            PlanStorePath(), this);
+        connect(this, &Main::DesignChanged, m_flightPlan, [this] {
+            if (m_flightPlan->isVisible())
+                m_flightPlan->Refresh();
+        });
+    }
+    m_flightPlan->Refresh();
+    m_flightPlan->show();
+    m_flightPlan->raise();
+    m_flightPlan->activateWindow();
+}
+
+} // namespace altivane

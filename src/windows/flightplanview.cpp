@@ -1,0 +1,381 @@
+#include "windows/flightplanview.h"
+
+#include "io/planstore.h"
+#include "tools/designdrawing.h"
+#include "tools/flightplansheets.h"
+#include "widgets/errormessage.h"
+#include "widgets/textwidgets.h"
+#include "windows/designfiles.h"
+#include "windows/designview.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace altivane {
+
+namespace {
+
+constexpr qreal Points = 9;
+constexpr int ChartSamples = 240;
+const QSize FirstSize(1100, 720);
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+struct FieldRow {
+    PlanField Field;
+    const char *Caption;
+    const char *Placeholder;
+};
+
+const std::array<FieldRow, 11> FieldRows = {{
+    {PlanField::RodLength, "ランチロッドの長さ [m]", ""},
+    {PlanField::Wind, "風速 [m/s]", ""},
+    {PlanField::CanopyDiameter, "パラシュートの直径 (角から角) [mm]", ""},
+    {PlanField::SpillHole, "スピルホール [直径の %]", "0"},
+    {PlanField::StreamerWidth, "ストリーマーの幅 [mm]", ""},
+    {PlanField::StreamerLength, "ストリーマーの長さ [mm]", ""},
+    {PlanField::DragCoefficient, "抗力係数 Cd", "既定値"},
+    {PlanField::TargetRate, "目標の降下速度 [m/s]", ""},
+    {PlanField::FieldSize, "打ち上げ場の短い辺 [m]", "未入力"},
+    {PlanField::Temperature, "気温 [℃]", "未入力 (1.225 kg/m³)"},
+    {PlanField::Elevation, "標高 [m]", "未入力"},
+}};
+
+QTableWidgetItem *Cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+QColor VerdictColour(CheckVerdict verdict)
+{
+    switch (verdict) {
+    case CheckVerdict::Ok: return QColor(0xb9, 0xe4, 0xb4);
+    case CheckVerdict::Check: return QColor(0xf6, 0xdf, 0x92);
+    case CheckVerdict::Needed: return QColor(0xf6, 0xc8, 0x92);
+    case CheckVerdict::Stop: break;
+    }
+    return QColor(0xf1, 0xb4, 0xb0);
+}
+
+} // namespace
+
+FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QString storePath, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_read(std::move(read)), m_dialog(dialog), m_storePath(std::move(storePath))
+{
+    setObjectName(QStringLiteral("FlightPlanView"));
+    setWindowTitle(QStringLiteral("AVN-「飛行計画」"));
+    setFont(ProgramFont(Points));
+
+    auto *form = new QGridLayout;
+    int row = 0;
+    const auto addChoice = [&](QComboBox *&box, const char *name, const char *caption, QStringList items) {
+        box = new QComboBox(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->addItems(items);
+        form->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
+        form->addWidget(box, row++, 1);
+    };
+    addChoice(Recovery, "Recovery", "回収装置", {QStringLiteral("パラシュート"), QStringLiteral("ストリーマー")});
+    addChoice(Shape, "Shape", "パラシュートの形", {QStringLiteral("円形"), QStringLiteral("六角形"), QStringLiteral("八角形")});
+    for (const FieldRow &field : FieldRows) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("Field%1").arg(int(field.Field)));
+        edit->setPlaceholderText(QString::fromUtf8(field.Placeholder));
+        edit->setMaximumWidth(110);
+        auto *reason = new QLabel(this);
+        reason->setObjectName(QStringLiteral("Reason%1").arg(int(field.Field)));
+        reason->setStyleSheet(QStringLiteral("color: #c00000"));
+        auto *caption = new QLabel(QString::fromUtf8(field.Caption), this);
+        caption->setBuddy(edit);
+        form->addWidget(caption, row, 0);
+        form->addWidget(edit, row, 1);
+        form->addWidget(reason, row++, 2);
+        m_fields[field.Field] = edit;
+        m_reasons[field.Field] = reason;
+        connect(edit, &QLineEdit::textEdited, this, &FlightPlanView::Inputs_Changed);
+    }
+    addChoice(Licence, "Licence", "保有ライセンス", {QStringLiteral("なし"), QStringLiteral("4級"), QStringLiteral("3級"), QStringLiteral("2級以上")});
+    form->setColumnMinimumWidth(2, 230);
+    for (QComboBox *box : {Recovery, Shape, Licence})
+        connect(box, &QComboBox::currentIndexChanged, this, &FlightPlanView::Inputs_Changed);
+
+    Status = new QLabel(this);
+    Status->setObjectName(QStringLiteral("Status"));
+    Status->setWordWrap(true);
+    Advice = new QLabel(this);
+    Advice->setObjectName(QStringLiteral("Advice"));
+    Advice->setWordWrap(true);
+    Advice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *chart = new QChart;
+    chart->setFont(ProgramFont(Points));
+    chart->setTitle(QStringLiteral("高度と速度 (点火から着地まで)"));
+    m_altitude = new QLineSeries(chart);
+    m_altitude->setName(QStringLiteral("高度 [m]"));
+    m_speed = new QLineSeries(chart);
+    m_speed->setName(QStringLiteral("上昇速度 [m/s]"));
+    m_events = new QScatterSeries(chart);
+    m_events->setName(QStringLiteral("事象"));
+    m_events->setMarkerSize(9);
+    m_events->setPointLabelsVisible(true);
+    m_events->setPointLabelsFormat(QStringLiteral("@pointLabel"));
+    m_events->setPointLabelsFont(ProgramFont(Points - 1));
+    for (QAbstractSeries *series : std::initializer_list<QAbstractSeries *>{m_altitude, m_speed, m_events})
+        chart->addSeries(series);
+    m_timeAxis = new QValueAxis(chart);
+    m_timeAxis->setTitleText(QStringLiteral("時刻 [s]"));
+    m_altitudeAxis = new QValueAxis(chart);
+    m_altitudeAxis->setTitleText(QStringLiteral("高度 [m]"));
+    m_speedAxis = new QValueAxis(chart);
+    m_speedAxis->setTitleText(QStringLiteral("速度 [m/s]"));
+    chart->addAxis(m_timeAxis, Qt::AlignBottom);
+    chart->addAxis(m_altitudeAxis, Qt::AlignLeft);
+    chart->addAxis(m_speedAxis, Qt::AlignRight);
+    for (QAbstractSeries *series : std::initializer_list<QAbstractSeries *>{m_altitude, m_events}) {
+        series->attachAxis(m_timeAxis);
+        series->attachAxis(m_altitudeAxis);
+    }
+    m_speed->attachAxis(m_timeAxis);
+    m_speed->attachAxis(m_speedAxis);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    Chart1 = new QChartView(chart, this);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setRenderHint(QPainter::Antialiasing);
+    Chart1->setMinimumSize(520, 300);
+
+    Events = new QTableWidget(5, 4, this);
+    Events->setObjectName(QStringLiteral("Events"));
+    Events->setHorizontalHeaderLabels({QStringLiteral("事象"), QStringLiteral("時刻 [s]"), QStringLiteral("高度 [m]"),
+                                       QStringLiteral("速度 [m/s]")});
+    Checks = new QTableWidget(6, 3, this);
+    Checks->setObjectName(QStringLiteral("Checks"));
+    Checks->setHorizontalHeaderLabels({QStringLiteral("項目"), QStringLiteral("判定"), QStringLiteral("内容 (目安)")});
+    for (QTableWidget *table : {Events, Checks}) {
+        table->verticalHeader()->hide();
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->horizontalHeader()->setStretchLastSection(true);
+    }
+    Events->setFixedHeight(Events->horizontalHeader()->sizeHint().height() + 5 * Events->verticalHeader()->defaultSectionSize() + 4);
+    Checks->setMinimumHeight(Checks->horizontalHeader()->sizeHint().height() + 6 * Checks->verticalHeader()->defaultSectionSize() + 4);
+
+    型紙を印刷 = new QPushButton(QStringLiteral("型紙を印刷"), this);
+    型紙を印刷->setObjectName(QStringLiteral("型紙を印刷"));
+    connect(型紙を印刷, &QPushButton::clicked, this, &FlightPlanView::型紙を印刷_Click);
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addWidget(Status);
+    left->addStretch();
+    left->addWidget(型紙を印刷, 0, Qt::AlignLeft);
+    auto *right = new QVBoxLayout;
+    right->addWidget(Chart1, 1);
+    right->addWidget(Events);
+    right->addWidget(Advice);
+    right->addWidget(new QLabel(QStringLiteral("打ち上げ前の確認 (目安です。規則そのものに代わるものではありません)"), this));
+    right->addWidget(Checks);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+    resize(FirstSize);
+    Refresh();
+}
+
+PlanTexts FlightPlanView::Texts() const
+{
+    PlanTexts texts;
+    for (const auto &[field, edit] : m_fields)
+        texts.Text(field) = edit->text().toStdString();
+    texts.Recovery = RecoveryKind(Recovery->currentIndex());
+    texts.Shape = CanopyShape(Shape->currentIndex());
+    texts.Licence = LicenceGrade(Licence->currentIndex());
+    return texts;
+}
+
+void FlightPlanView::SetTexts(const PlanTexts &texts)
+{
+    m_filling = true;
+    for (const auto &[field, edit] : m_fields)
+        edit->setText(QString::fromStdString(texts.Text(field)));
+    Recovery->setCurrentIndex(int(texts.Recovery));
+    Shape->setCurrentIndex(int(texts.Shape));
+    Licence->setCurrentIndex(int(texts.Licence));
+    m_filling = false;
+}
+
+void FlightPlanView::Refresh()
+{
+    m_source = m_read();
+    const QString key = PlanKey(m_source.DesignPath, m_source.Design.RocketName);
+    if (key != m_key) {
+        m_key = key;
+        SetTexts(ReadPlan(m_storePath, m_key).value_or(PlanTexts{}));
+    }
+    Recompute();
+}
+
+void FlightPlanView::Inputs_Changed()
+{
+    if (m_filling)
+        return;
+    Recompute();
+}
+
+void FlightPlanView::Recompute()
+{
+    const PlanTexts texts = Texts();
+    const bool chute = texts.Recovery == RecoveryKind::Parachute;
+    for (PlanField field : {PlanField::CanopyDiameter, PlanField::SpillHole})
+        m_fields[field]->setEnabled(chute);
+    Shape->setEnabled(chute);
+    for (PlanField field : {PlanField::StreamerWidth, PlanField::StreamerLength})
+        m_fields[field]->setEnabled(!chute);
+
+    for (const auto &[field, reason] : m_reasons)
+        reason->clear();
+    const auto inputs = ReadPlanInputs(texts);
+    if (!inputs) {
+        for (const PlanFieldError &error : inputs.error())
+            m_reasons[error.Field]->setText(Text(PlanFaultText(error)));
+        m_plan.reset();
+        Status->setText(QStringLiteral("赤で示した欄を直すと計算します。"));
+        ShowPlan();
+        return;
+    }
+    // Only a complete, readable set of inputs is kept, so a store never holds half a plan.
+    if (!m_filling) {
+        if (const auto failure = KeepPlan(m_storePath, m_key, texts))
+            Status->setText(*failure);
+    }
+    const Result<FlightPlan, PlanFailure> plan = PlanFlight(m_source.Design, m_source.Engine, inputs.value());
+    if (!plan) {
+        m_plan.reset();
+        Status->setText(QStringLiteral("この設計とエンジンでは飛行を計算できません。メイン画面の入力とエンジンを確かめてください。"));
+    } else {
+        m_plan = plan.value();
+        Status->setText(QStringLiteral("エンジン %1 の飛行です。").arg(Text(m_plan->Motor.Designation)));
+    }
+    ShowPlan();
+}
+
+void FlightPlanView::ShowPlan()
+{
+    Events->clearContents();
+    Checks->clearContents();
+    Advice->clear();
+    型紙を印刷->setEnabled(m_plan.has_value());
+    DrawChart();
+    if (!m_plan)
+        return;
+    const FlightPlan &plan = *m_plan;
+    Events->setRowCount(int(plan.Events.size()));
+    for (int i = 0; i < int(plan.Events.size()); ++i) {
+        const PlanEvent &event = plan.Events[std::size_t(i)];
+        Events->setItem(i, 0, Cell(Text(EventText(event.Kind))));
+        Events->setItem(i, 1, Cell(Fixed(event.Time, 2)));
+        Events->setItem(i, 2, Cell(Fixed(event.Altitude, 1)));
+        Events->setItem(i, 3, Cell(Fixed(event.Speed, 1)));
+    }
+    QStringList advice;
+    advice << QStringLiteral("飛行時間 %1 s").arg(Fixed(plan.Curve.LandingTime, 1));
+    if (!plan.Curve.EjectedInAir)
+        advice << QStringLiteral("放出の前に地面に落ちます。ディレイの短いエンジンを選んでください。");
+    advice << Text(RodExitAdvice(plan.RodExit)) << Text(RecoveryAdvice(plan.Recovery));
+    QString drift = QStringLiteral("流される距離 %1 m (風速 × 放出から着地までの時間。上昇中の風見効果は含みません)")
+                        .arg(Fixed(plan.Drift.Distance, 0));
+    if (plan.Drift.Fits)
+        drift += *plan.Drift.Fits ? QStringLiteral(": 打ち上げ場に収まります") : QStringLiteral(": 打ち上げ場の外に出るおそれがあります");
+    advice << drift;
+    Advice->setText(advice.join(u'\n'));
+    for (int i = 0; i < int(plan.Checks.size()); ++i) {
+        const CheckRow &check = plan.Checks[std::size_t(i)];
+        Checks->setItem(i, 0, Cell(Text(CheckTitle(check.Id))));
+        auto *verdict = Cell(Text(CheckVerdictText(check.Verdict)));
+        verdict->setBackground(VerdictColour(check.Verdict));
+        Checks->setItem(i, 1, verdict);
+        Checks->setItem(i, 2, Cell(Text(check.Text)));
+        Checks->item(i, 2)->setToolTip(Text(check.Text));
+    }
+    Events->resizeColumnsToContents();
+    Checks->resizeColumnToContents(0);
+    Checks->resizeColumnToContents(1);
+}
+
+void FlightPlanView::DrawChart()
+{
+    m_altitude->clear();
+    m_speed->clear();
+    m_events->clear();
+    if (!m_plan)
+        return;
+    const FlightCurve &curve = m_plan->Curve;
+    QList<QPointF> altitude;
+    QList<QPointF> speed;
+    double lowest = 0;
+    double highest = 1;
+    for (const CurveSample &sample : SampleCurve(curve, ChartSamples)) {
+        altitude.append({sample.Time, sample.Point.Altitude});
+        speed.append({sample.Time, sample.Point.Speed});
+        lowest = std::min(lowest, sample.Point.Speed);
+        highest = std::max(highest, sample.Point.Speed);
+    }
+    m_altitude->replace(altitude);
+    m_speed->replace(speed);
+    for (const PlanEvent &event : m_plan->Events) {
+        m_events->append(event.Time, event.Altitude);
+    }
+    m_events->setPointLabelsFormat(QStringLiteral("@yPoint m"));
+    m_timeAxis->setRange(0, std::max(curve.LandingTime, 1.0));
+    m_altitudeAxis->setRange(0, std::max(curve.Top * 1.1, 1.0));
+    m_speedAxis->setRange(lowest * 1.1, highest * 1.1);
+    m_timeAxis->applyNiceNumbers();
+    m_altitudeAxis->applyNiceNumbers();
+    m_speedAxis->applyNiceNumbers();
+}
+
+void FlightPlanView::型紙を印刷_Click()
+{
+    if (!m_plan)
+        return;
+    const auto inputs = ReadPlanInputs(Texts());
+    if (!inputs)
+        return;
+    // The fin templates of the design view, then the recovery device and the launch card.
+    TemplateSheets sheets = LayOutTemplates(DrawDesign(m_source.Design, m_source.Engine), m_source.Design.RocketName);
+    sheets.Pages.push_back(RecoveryPage(inputs.value(), m_source.Design.RocketName));
+    sheets.Pages.push_back(LaunchCard(*m_plan, m_source.Design.RocketName));
+    const QString initial = m_lastPdfPath.isEmpty() ? QStringLiteral("飛行計画.pdf") : m_lastPdfPath;
+    const auto path = m_dialog.AskSavePath(this, QStringLiteral("型紙を印刷"), initial, {QStringLiteral("PDF (*.pdf)")});
+    if (!path)
+        return;
+    m_lastPdfPath = *path;
+    if (const auto failure = SaveTemplatesPdf(*path, sheets, font()))
+        ShowErrorMessage(this, *failure);
+}
+
+} // namespace altivane
