@@ -139,15 +139,19 @@ FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QStr
     m_altitude = new QLineSeries(chart);
     m_altitude->setName(QStringLiteral("高度 [m]"));
     m_speed = new QLineSeries(chart);
-    m_speed->setName(QStringLiteral("上昇速度 [m/s]"));
-    m_events = new QScatterSeries(chart);
-    m_events->setName(QStringLiteral("事象"));
-    m_events->setMarkerSize(9);
-    m_events->setPointLabelsVisible(true);
-    m_events->setPointLabelsFormat(QStringLiteral("@pointLabel"));
-    m_events->setPointLabelsFont(ProgramFont(Points - 1));
-    for (QAbstractSeries *series : std::initializer_list<QAbstractSeries *>{m_altitude, m_speed, m_events})
-        chart->addSeries(series);
+    m_speed->setName(QStringLiteral("速度 [m/s]"));
+    chart->addSeries(m_altitude);
+    chart->addSeries(m_speed);
+    const std::array<QColor, 5> markColours = {QColor(0xd0, 0x50, 0x20), QColor(0x80, 0x80, 0x80), QColor(0x20, 0x60, 0xc0),
+                                               QColor(0xc0, 0x20, 0xa0), QColor(0x20, 0x20, 0x20)};
+    for (std::size_t i = 0; i < m_events.size(); ++i) {
+        m_events[i] = new QScatterSeries(chart);
+        m_events[i]->setName(Text(EventText(PlanEventKind(i))));
+        m_events[i]->setMarkerSize(10);
+        m_events[i]->setColor(markColours[i]);
+        m_events[i]->setBorderColor(Qt::white);
+        chart->addSeries(m_events[i]);
+    }
     m_timeAxis = new QValueAxis(chart);
     m_timeAxis->setTitleText(QStringLiteral("時刻 [s]"));
     m_altitudeAxis = new QValueAxis(chart);
@@ -157,7 +161,9 @@ FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QStr
     chart->addAxis(m_timeAxis, Qt::AlignBottom);
     chart->addAxis(m_altitudeAxis, Qt::AlignLeft);
     chart->addAxis(m_speedAxis, Qt::AlignRight);
-    for (QAbstractSeries *series : std::initializer_list<QAbstractSeries *>{m_altitude, m_events}) {
+    m_altitude->attachAxis(m_timeAxis);
+    m_altitude->attachAxis(m_altitudeAxis);
+    for (QScatterSeries *series : m_events) {
         series->attachAxis(m_timeAxis);
         series->attachAxis(m_altitudeAxis);
     }
@@ -330,7 +336,8 @@ void FlightPlanView::DrawChart()
 {
     m_altitude->clear();
     m_speed->clear();
-    m_events->clear();
+    for (QScatterSeries *series : m_events)
+        series->clear();
     if (!m_plan)
         return;
     const FlightCurve &curve = m_plan->Curve;
@@ -346,10 +353,8 @@ void FlightPlanView::DrawChart()
     }
     m_altitude->replace(altitude);
     m_speed->replace(speed);
-    for (const PlanEvent &event : m_plan->Events) {
-        m_events->append(event.Time, event.Altitude);
-    }
-    m_events->setPointLabelsFormat(QStringLiteral("@yPoint m"));
+    for (const PlanEvent &event : m_plan->Events)
+        m_events[std::size_t(event.Kind)]->append(event.Time, event.Altitude);
     m_timeAxis->setRange(0, std::max(curve.LandingTime, 1.0));
     m_altitudeAxis->setRange(0, std::max(curve.Top * 1.1, 1.0));
     m_speedAxis->setRange(lowest * 1.1, highest * 1.1);

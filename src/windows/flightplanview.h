@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -74,7 +75,7 @@ private:
     QChartView *Chart1 = nullptr;
     QLineSeries *m_altitude = nullptr;
     QLineSeries *m_speed = nullptr;
-    QScatterSeries *m_events = nullptr;
+    std::array<QScatterSeries *, 5> m_events{}; // one per PlanEventKind, named in the legend
     QValueAxis *m_timeAxis = nullptr;
     QValueAxis *m_altitudeAxis = nullptr;
     QValueAxis *m_speedAxis = nullptr;

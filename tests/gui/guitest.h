@@ -104,6 +104,8 @@ inline void AnswerNextMessageBox(QMessageBox::StandardButton answer, SeenMessage
         altivane::testing::DefaultToOffscreen();                                                                       \
         QTemporaryDir stateHome; /* the main window keeps its design there, never in the real home */                  \
         qputenv("XDG_STATE_HOME", stateHome.path().toLocal8Bit());                                                     \
+        QTemporaryDir dataHome; /* and the flight plans' inputs there */                                               \
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());                                                       \
         QApplication app(argc, argv);                                                                                  \
         altivane::InstallJapaneseQtTexts(app);                                                                         \
         TestClass test;                                                                                                \
