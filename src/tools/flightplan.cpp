@@ -98,13 +98,6 @@ FlightPoint Ballistic(const FlightCurve &c, double t)
     return Fall(c, t - ApogeeAt(c));
 }
 
-std::string Figure(double value, int decimals)
-{
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("-");
-}
-
 // A strict half-width decimal: optional sign, digits, point, exponent; spaces around allowed.
 std::optional<double> ParseNumber(std::string_view text)
 {
@@ -408,16 +401,16 @@ std::vector<CheckRow> Checklist(const MotorFacts &motor, double peak, const Plan
                                                            : LicenceGrade::Grade2;
     const bool held = int(in.Licence) >= int(needed);
     rows.push_back({CheckId::Licence, held ? CheckVerdict::Ok : CheckVerdict::Needed,
-                    "総推力 " + Figure(impulse, 2) + " N·s のモーターには日本モデルロケット協会の"
+                    "総推力 " + PlanFigure(impulse, 2) + " N·s のモーターには日本モデルロケット協会の"
                         + std::string(LicenceText(needed)) + "ライセンスが必要です"});
 
     const bool permit = motor.PropellantMass > ToyPropellantLimit;
     rows.push_back({CheckId::Permit, permit ? CheckVerdict::Needed : CheckVerdict::Ok,
-                    permit ? "推進薬 " + Figure(motor.PropellantMass, 2)
+                    permit ? "推進薬 " + PlanFigure(motor.PropellantMass, 2)
                                  + " g は 20 g を超えるため、譲受と消費に都道府県知事の許可が必要です"
-                           : "推進薬 " + Figure(motor.PropellantMass, 2) + " g は 20 g 以下で、許可は不要です"});
+                           : "推進薬 " + PlanFigure(motor.PropellantMass, 2) + " g は 20 g 以下で、許可は不要です"});
 
-    const std::string top = "到達高度 " + Figure(peak, 0) + " m";
+    const std::string top = "到達高度 " + PlanFigure(peak, 0) + " m";
     if (peak > NotifyAnywhere)
         rows.push_back({CheckId::Airspace, CheckVerdict::Needed, top + " は 250 m を超えるため、どこでも事前の通報が必要です"});
     else if (peak > NotifyNearAirport)
@@ -433,9 +426,9 @@ std::vector<CheckRow> Checklist(const MotorFacts &motor, double peak, const Plan
     rows.push_back({CheckId::Spectators, CheckVerdict::Check, spectators});
 
     if (in.Wind >= WindLimit)
-        rows.push_back({CheckId::Wind, CheckVerdict::Stop, "風速 " + Figure(in.Wind, 1) + " m/s: 8 m/s 以上では打ち上げません"});
+        rows.push_back({CheckId::Wind, CheckVerdict::Stop, "風速 " + PlanFigure(in.Wind, 1) + " m/s: 8 m/s 以上では打ち上げません"});
     else
-        rows.push_back({CheckId::Wind, CheckVerdict::Ok, "風速 " + Figure(in.Wind, 1) + " m/s: 8 m/s 未満です"});
+        rows.push_back({CheckId::Wind, CheckVerdict::Ok, "風速 " + PlanFigure(in.Wind, 1) + " m/s: 8 m/s 未満です"});
 
     rows.push_back({CheckId::Angle, CheckVerdict::Check, "ランチャーの角度は鉛直から 30° 以内にします"});
     return rows;
@@ -586,8 +579,8 @@ std::string_view RodExitVerdictText(bool enough)
 
 std::string RodExitAdvice(const RodExitFigures &rod)
 {
-    std::string text = "ロッド離脱速度 (平均推力による下限) " + Figure(rod.SpeedLowerBound, 1) + " m/s、必要 "
-                       + Figure(rod.Required, 1) + " m/s: " + std::string(RodExitVerdictText(rod.Enough));
+    std::string text = "ロッド離脱速度 (平均推力による下限) " + PlanFigure(rod.SpeedLowerBound, 1) + " m/s、必要 "
+                       + PlanFigure(rod.Required, 1) + " m/s: " + std::string(RodExitVerdictText(rod.Enough));
     if (!rod.Enough)
         text += "。ロッドを長くする、機体を軽くする、推力の大きいモーターにすると改善します";
     return text;
@@ -596,12 +589,19 @@ std::string RodExitAdvice(const RodExitFigures &rod)
 std::string RecoveryAdvice(const RecoveryFigures &r)
 {
     const bool chute = r.Kind == RecoveryKind::Parachute;
-    std::string text = "降下速度 " + Figure(r.DescentRate, 2) + " m/s (目標 " + Figure(r.TargetRate, 1) + " m/s): "
+    std::string text = "降下速度 " + PlanFigure(r.DescentRate, 2) + " m/s (目標 " + PlanFigure(r.TargetRate, 1) + " m/s): "
                        + std::string(RecoveryVerdictText(r.Verdict)) + "。目標の速度には"
-                       + (chute ? "直径 " : "長さ ") + Figure(r.SizeForTarget, 0) + " mm が必要です";
+                       + (chute ? "直径 " : "長さ ") + PlanFigure(r.SizeForTarget, 0) + " mm が必要です";
     if (!chute && r.Verdict == RecoveryVerdict::TooFast)
         text += "。ストリーマーは軽い機体向けです。パラシュートも検討してください";
     return text;
+}
+
+std::string PlanFigure(double value, int decimals)
+{
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("-");
 }
 
 std::string_view LicenceText(LicenceGrade grade)

@@ -240,5 +240,6 @@ std::string_view RodExitVerdictText(bool enough);     // 「十分」, 「不足
 std::string RodExitAdvice(const RodExitFigures &rod);
 std::string RecoveryAdvice(const RecoveryFigures &recovery);
 std::string_view LicenceText(LicenceGrade grade);
+std::string PlanFigure(double value, int decimals); // fixed decimals, as the plan's texts show figures
 
 } // namespace altivane

@@ -1,6 +1,5 @@
 #include "tools/flightplansheets.h"
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -12,13 +11,6 @@ constexpr double Margin = 20;
 constexpr double LineStep = 6;     // [mm] between lines of text
 constexpr double MarkLength = 6;   // [mm] of a shroud-line mark, outwards from the corner
 constexpr int ArcPieces = 48;      // straight pieces of a drawn arc
-
-std::string Figure(double value, int decimals)
-{
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("-");
-}
 
 PointMm Polar(double radius, double angle) // angle from straight down the page
 {
@@ -63,7 +55,7 @@ TemplatePage RecoveryPage(const PlanInputs &in, const std::string &rocketName)
     if (in.Recovery == RecoveryKind::Streamer) {
         CheckLine(page, rocketName + " ストリーマー");
         y = RecoveryCheckLine.Y + 20;
-        text("ストリーマー: 幅 " + Figure(in.StreamerWidth, 0) + " mm × 長さ " + Figure(in.StreamerLength, 0)
+        text("ストリーマー: 幅 " + PlanFigure(in.StreamerWidth, 0) + " mm × 長さ " + PlanFigure(in.StreamerLength, 0)
              + " mm に切ります");
         return page;
     }
@@ -74,8 +66,8 @@ TemplatePage RecoveryPage(const PlanInputs &in, const std::string &rocketName)
     CheckLine(page, rocketName + " パラシュート (" + std::string(ShapeName(in.Shape)) + ")");
     if (radius > SectorFitsWithin) {
         y = RecoveryCheckLine.Y + 20;
-        text("直径 " + Figure(in.CanopyDiameter, 0) + " mm の扇形は 1 枚に入りません。半径 " + Figure(radius, 1)
-             + " mm、中心角 " + Figure(360.0 / sectors, 1) + "° の扇形を " + std::to_string(sectors) + " 枚分、直接描いてください");
+        text("直径 " + PlanFigure(in.CanopyDiameter, 0) + " mm の扇形は 1 枚に入りません。半径 " + PlanFigure(radius, 1)
+             + " mm、中心角 " + PlanFigure(360.0 / sectors, 1) + "° の扇形を " + std::to_string(sectors) + " 枚分、直接描いてください");
         return page;
     }
     OutlineMm sector{SectorApex};
@@ -96,7 +88,7 @@ TemplatePage RecoveryPage(const PlanInputs &in, const std::string &rocketName)
     y = SectorApex.Y + radius + 15;
     text("この扇形 (1/" + std::to_string(sectors) + ") を中心の周りに " + std::to_string(sectors)
          + " 回写して 1 枚のキャノピーにします");
-    text("角から角の直径 " + Figure(in.CanopyDiameter, 0) + " mm、スピルホール直径 " + Figure(in.CanopyDiameter * in.SpillHole / 100, 0)
+    text("角から角の直径 " + PlanFigure(in.CanopyDiameter, 0) + " mm、スピルホール直径 " + PlanFigure(in.CanopyDiameter * in.SpillHole / 100, 0)
          + " mm、シュラウドライン " + std::to_string(sectors) + " 本 (角の印の位置)");
     return page;
 }
@@ -116,18 +108,18 @@ TemplatePage LaunchCard(const FlightPlan &plan, const std::string &rocketName)
     for (const PlanEvent &event : plan.Events) {
         y += LineStep;
         text(Margin, std::string(EventText(event.Kind)));
-        text(Margin + 40, Figure(event.Time, 2));
-        text(Margin + 75, Figure(event.Altitude, 1));
-        text(Margin + 110, Figure(event.Speed, 1));
+        text(Margin + 40, PlanFigure(event.Time, 2));
+        text(Margin + 75, PlanFigure(event.Altitude, 1));
+        text(Margin + 110, PlanFigure(event.Speed, 1));
     }
     y += 2 * LineStep;
-    text(Margin, "飛行時間 " + Figure(plan.Curve.LandingTime, 1) + " s");
+    text(Margin, "飛行時間 " + PlanFigure(plan.Curve.LandingTime, 1) + " s");
     y += LineStep;
     text(Margin, RodExitAdvice(plan.RodExit));
     y += LineStep;
     text(Margin, RecoveryAdvice(plan.Recovery));
     y += LineStep;
-    text(Margin, "流される距離 " + Figure(plan.Drift.Distance, 0) + " m (風速 " + Figure(plan.Drift.Wind, 1) + " m/s)");
+    text(Margin, "流される距離 " + PlanFigure(plan.Drift.Distance, 0) + " m (風速 " + PlanFigure(plan.Drift.Wind, 1) + " m/s)");
     y += 2 * LineStep;
     text(Margin, "打ち上げ前の確認 (目安です。規則そのものに代わるものではありません)");
     page.Lines.push_back({{Margin, y + 2}, {SheetWidth - Margin, y + 2}});
