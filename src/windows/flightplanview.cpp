@@ -239,20 +239,25 @@ void FlightPlanView::Refresh()
     m_source = m_read();
     const QString key = PlanKey(m_source.DesignPath, m_source.Design.RocketName);
     if (key != m_key) {
+        // Another design brings its own inputs, or the defaults. A design without a file that is
+        // only being renamed keeps what is shown: its name is its key, changing with each keystroke.
+        const bool renamed = m_source.DesignPath.isEmpty() && m_key.startsWith(QStringLiteral("name:"));
+        const std::optional<PlanTexts> kept = ReadPlan(m_storePath, key);
+        if (kept || !renamed)
+            SetTexts(kept.value_or(PlanTexts{}));
         m_key = key;
-        SetTexts(ReadPlan(m_storePath, m_key).value_or(PlanTexts{}));
     }
-    Recompute();
+    Recompute(false);
 }
 
 void FlightPlanView::Inputs_Changed()
 {
     if (m_filling)
         return;
-    Recompute();
+    Recompute(true);
 }
 
-void FlightPlanView::Recompute()
+void FlightPlanView::Recompute(bool keep)
 {
     const PlanTexts texts = Texts();
     const bool chute = texts.Recovery == RecoveryKind::Parachute;
@@ -273,8 +278,9 @@ void FlightPlanView::Recompute()
         ShowPlan();
         return;
     }
-    // Only a complete, readable set of inputs is kept, so a store never holds half a plan.
-    if (!m_filling) {
+    // Only what the user typed here, and only a complete, readable set of it, so a store never
+    // holds half a plan, nor a plan for each name typed on the way to a design's name.
+    if (keep) {
         if (const auto failure = KeepPlan(m_storePath, m_key, texts))
             Status->setText(*failure);
     }

@@ -54,7 +54,7 @@ private:
     void Inputs_Changed();
     void 型紙を印刷_Click();
     void SetTexts(const PlanTexts &texts);
-    void Recompute();
+    void Recompute(bool keep); // keep: the user changed the inputs, so they are kept
     void ShowPlan();
     void DrawChart();
 

@@ -222,6 +222,26 @@ private slots:
         QVERIFY(altivane::testing::SaveShot(view, QStringLiteral("flight_plan_3_streamer")));
     }
 
+    // A design without a file is known by its name: typing the name keeps the inputs shown and
+    // leaves no plan behind for each name on the way.
+    void typingTheNameOfANewDesignKeepsItsInputs()
+    {
+        Main window(m_association, m_dialog);
+        window.show();
+        FlightPlanView *view = OpenPlan(window);
+        QLineEdit *wind = view->Field(PlanField::Wind);
+        wind->selectAll();
+        QTest::keyClicks(wind, QStringLiteral("5"));
+        auto *name = window.findChild<QLineEdit *>(QStringLiteral("TextRN"));
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("XY"));
+        QCOMPARE(wind->text(), QStringLiteral("5"));
+        wind->selectAll();
+        QTest::keyClicks(wind, QStringLiteral("6"));
+        QCOMPARE(ReadPlan(PlanStorePath(), QStringLiteral("name:XY"))->Wind, std::string("6"));
+        QCOMPARE(ReadPlan(PlanStorePath(), QStringLiteral("name:X")), std::nullopt);
+    }
+
     // The recovery page of the printed PDF: the sector's sides and the check line measured on the
     // page from the PDF's own path coordinates. A 300 mm round canopy: sides of 150 mm.
     // (The PDF's content streams are read with their own "cm" matrices: no other reader is needed.)
