@@ -132,6 +132,7 @@ FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QStr
     Advice->setObjectName(QStringLiteral("Advice"));
     Advice->setWordWrap(true);
     Advice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Advice->setMinimumHeight(Advice->fontMetrics().lineSpacing() * 6); // five lines, two of them long
 
     auto *chart = new QChart;
     chart->setFont(ProgramFont(Points));
@@ -173,7 +174,7 @@ FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QStr
     Chart1 = new QChartView(chart, this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setRenderHint(QPainter::Antialiasing);
-    Chart1->setMinimumSize(520, 300);
+    Chart1->setMinimumSize(520, 260);
 
     Events = new QTableWidget(5, 4, this);
     Events->setObjectName(QStringLiteral("Events"));
