@@ -33,6 +33,7 @@ private slots:
             {QStringLiteral("到達高度の測定"), QKeySequence(Qt::CTRL | Qt::Key_M)},
             {QStringLiteral("エンジン選択ガイド"), QKeySequence(Qt::CTRL | Qt::Key_G)},
             {QStringLiteral("設計図"), QKeySequence(Qt::CTRL | Qt::Key_D)},
+            {QStringLiteral("飛行計画"), QKeySequence(Qt::CTRL | Qt::Key_T)},
             {QStringLiteral("目次"), QKeySequence(Qt::Key_F1)},
         };
         // 名称 (text), Text1 (number), Combo2 (editable drop-down), Check1, Command1 (button)
