@@ -1,9 +1,12 @@
 #include "app/fileassociation.h"
 
+#include "io/pathbytes.h"
+#include "io/safewrite.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace altivane {
@@ -26,11 +29,7 @@ bool WriteWhole(const QString &path, const QByteArray &content)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(content);
-    return file.commit();
+    return WriteFileSafely(PathBytes(path), content).has_value();
 }
 
 // The installed desktop/ files, compiled in: one source for what the package installs and what

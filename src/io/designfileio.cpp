@@ -3,10 +3,10 @@
 #include "design/designfile.h"
 #include "io/codepage932.h"
 #include "io/pathbytes.h"
+#include "io/safewrite.h"
 #include "io/systemreason.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -144,35 +144,6 @@ Result<std::string, QStringList> EncodedLine(const RocketDesign &design)
     return WriteDesignLine(bytes);
 }
 
-bool WriteAll(int fd, const char *data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= std::size_t(written);
-    }
-    return true;
-}
-
-// The file a save replaces: a symbolic link is followed, so that the link stays and its file
-// gets the new content. A link that names nothing yet is replaced itself.
-Result<QByteArray, int> SaveTarget(const QByteArray &path)
-{
-    struct stat info {};
-    if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return path;
-    char resolved[PATH_MAX];
-    if (::realpath(path.constData(), resolved))
-        return QByteArray(resolved);
-    if (errno == ENOENT)
-        return path;
-    return errno;
-}
-
 } // namespace
 
 Result<LoadedDesign, QString> LoadDesignFile(const QString &path)
@@ -231,42 +202,6 @@ Result<LoadedDesign, QString> LoadDesignFile(const QString &path)
     return loaded;
 }
 
-std::optional<int> ReplaceFileAtomically(const QByteArray &path, const QByteArray &bytes)
-{
-    const auto target = SaveTarget(path);
-    if (!target)
-        return target.error();
-    const qsizetype slash = target->lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target->left(slash);
-
-    // A short name of our own beside the target, never an existing file's.
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = folder + "/.avn-" + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 100))
-            return errno;
-    }
-    // A replaced file keeps its permissions; a new one gets the usual ones (0666 less the umask).
-    struct stat previous {};
-    if (::stat(target->constData(), &previous) == 0 && S_ISREG(previous.st_mode))
-        ::fchmod(fd, previous.st_mode & 07777);
-
-    int error = 0;
-    if (!WriteAll(fd, bytes.constData(), std::size_t(bytes.size())) || ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temporary.constData(), target->constData()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.constData());
-        return error;
-    }
-    return std::nullopt;
-}
-
 std::optional<QString> SaveDesignFile(const QString &path, const RocketDesign &design)
 {
     const auto line = EncodedLine(design);
@@ -276,10 +211,10 @@ std::optional<QString> SaveDesignFile(const QString &path, const RocketDesign &d
     if (path.isEmpty())
         return QStringLiteral("設計を保存できませんでした。ファイル名が指定されていません。");
 
-    const auto error = ReplaceFileAtomically(PathBytes(path), QByteArray::fromStdString(*line));
-    if (error)
+    const auto written = WriteFileSafely(PathBytes(path), QByteArray::fromStdString(*line));
+    if (!written)
         return QStringLiteral("設計を保存できませんでした。ファイル「%1」に書き込めません。%2")
-            .arg(ShownPath(path), SystemReason(*error));
+            .arg(ShownPath(path), WriteFailureReason(written.error()));
     return std::nullopt;
 }
 

@@ -29,16 +29,11 @@ inline constexpr qsizetype MaxItemCharacters = 32767;
 // text box holds, or has an item that cannot be applied.
 Result<LoadedDesign, QString> LoadDesignFile(const QString &path);
 
-// Writes the design file at path through a temporary file in the same folder that replaces the
-// target only once it is complete and on disk, so a failed save leaves the old file as it was.
-// The path is used as given (adding ".avn" is the dialog's business); a symbolic link is followed
-// to the file it names. Refuses to write anything when a field holds a double quote or a
+// Writes the design file at path through WriteFileSafely, so a failed save leaves the old file as
+// it was and a pipe, a device or a protected file is refused. The path is used as given (adding
+// ".avn" is the dialog's business); a symbolic link is followed to the file it names. Refuses to write anything when a field holds a double quote or a
 // character code page 932 cannot hold, naming those fields. Returns the reason in Japanese when
 // nothing was saved (with the system's reason for a failed write), nothing when the file was written.
 std::optional<QString> SaveDesignFile(const QString &path, const RocketDesign &design);
-
-// Replaces the file at path (bytes as PathBytes gives them) by the given bytes through a temporary
-// file in the same folder; the system's errno when it could not, nothing when it did.
-std::optional<int> ReplaceFileAtomically(const QByteArray &path, const QByteArray &bytes);
 
 } // namespace altivane

@@ -1,13 +1,15 @@
 #include "windows/designfiles.h"
 
+#include "io/pathbytes.h"
+#include "io/safewrite.h"
+
+#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace altivane {
@@ -22,26 +24,24 @@ constexpr qreal DimensionLine = 0.15;
 constexpr qreal SheetFontPoints = 8;
 constexpr int PictureScale = 2;     // PNG pixels per view pixel
 
-// Writes through a QSaveFile: the target is replaced only when write succeeded and every byte
-// reached the disk (a write cut short is caught before the rename, see SaveDesignFile).
+// Builds the whole file in memory, then writes it through WriteFileSafely: the target is
+// replaced only once every byte is on disk, and a pipe, a device or a protected file is refused.
 std::optional<QString> SaveAtomically(const QString &path, const QString &what,
                                       const std::function<bool(QIODevice &)> &write)
 {
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString cannotWrite = QStringLiteral("%1を保存できませんでした。ファイル「%2」に書き込めません。")
+                                    .arg(what, QDir::toNativeSeparators(ReadablePath(path)));
     if (path.isEmpty())
         return QStringLiteral("%1を保存できませんでした。ファイル名が指定されていません。").arg(what);
-    if (QFileInfo(path).isDir())
-        return QStringLiteral("%1を保存できませんでした。「%2」はフォルダーです。").arg(what, shown);
-    const QString cannotWrite = QStringLiteral("%1を保存できませんでした。ファイル「%2」に書き込めません。").arg(what, shown);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite;
-    if (!write(file) || file.error() != QFileDevice::NoError || !file.flush()) {
-        file.cancelWriting();
-        return cannotWrite;
-    }
-    if (!file.commit())
-        return cannotWrite;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(buffer))
+        return QStringLiteral("%1を作れませんでした。").arg(what);
+    buffer.close();
+    const auto written = WriteFileSafely(PathBytes(path), bytes);
+    if (!written)
+        return cannotWrite + WriteFailureReason(written.error());
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "io/designfileio.h"
 
 #include "fixtures/designs.h"
+#include "fixtures/inchild.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,11 +28,11 @@
 
 using namespace altivane;
 using testing_designs::ReferenceDesign;
+using namespace testing_child;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr uid_t Nobody = 65534;
 const QByteArray Previous = "previous content";
 
 QByteArray FileBytes(const QString &path)
@@ -46,52 +47,6 @@ bool WriteBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// What a row's child reports: the message it got, or why it could not set the row up.
-struct ChildReport {
-    bool skipped = false;
-    QString text;
-};
-
-// Runs the row in a child process and returns its report. The child writes "SKIP " and a reason,
-// or "TEXT " and the message of the load or save.
-ChildReport InChild(const std::function<QString()> &row)
-{
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return {true, u"no pipe"_s};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        const QByteArray report = row().toUtf8();
-        const char *data = report.constData();
-        qsizetype left = report.size();
-        while (left > 0) {
-            const ssize_t written = ::write(channel[1], data, std::size_t(left));
-            if (written <= 0)
-                break;
-            data += written;
-            left -= written;
-        }
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    QByteArray report;
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0)
-        report.append(buffer, got);
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    const QString text = QString::fromUtf8(report);
-    if (text.startsWith(u"SKIP "_s))
-        return {true, text.mid(5)};
-    return {false, text.mid(5)};
-}
-
-QString Skip(const QString &why) { return u"SKIP "_s + why; }
-QString Text(const QString &text) { return u"TEXT "_s + text; }
-
 QString SaveMessage(const QString &path)
 {
     return Text(SaveDesignFile(path, ReferenceDesign()).value_or(u"saved"_s));
@@ -101,14 +56,6 @@ QString LoadMessage(const QString &path)
 {
     const auto loaded = LoadDesignFile(path);
     return Text(loaded ? u"loaded"_s : loaded.error());
-}
-
-// Drops to the unprivileged user when running as root; an unprivileged run is one already.
-bool Unprivileged()
-{
-    if (::geteuid() != 0)
-        return true;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
 }
 
 // A private mount namespace, so that mounts made here vanish with the child.
@@ -190,15 +137,18 @@ void FileFailuresTest::failuresSayWhyAndKeepThePreviousFile()
          }},
         {u"save-no-permission"_s, [&] {
              ::chmod(folderName.constData(), 0555);
+             ::chmod(QFile::encodeName(target).constData(), 0666); // the folder, not the file, refuses
              if (!Unprivileged())
                  return Skip(u"cannot drop to an unprivileged user"_s);
              return SaveMessage(target);
          }},
         {u"rename-refused"_s, [&] {
-             // In a sticky folder a user may create files but not replace another user's file.
+             // In a sticky folder a user may create files but not replace another user's file,
+             // even one that user may write.
              if (::geteuid() != 0)
                  return Skip(u"needs a file of another user in a sticky folder (root sets it up)"_s);
              ::chmod(folderName.constData(), 01777);
+             ::chmod(QFile::encodeName(target).constData(), 0666);
              if (!Unprivileged())
                  return Skip(u"cannot drop to an unprivileged user"_s);
              const QString message = SaveMessage(target);
