@@ -98,6 +98,7 @@ Main::Main(FileAssociation &association, DesignFileDialog &dialog, QWidget *pare
     BuildMenus();
     Connect();
     Form_Load(association);
+    BeginDocument(QStringLiteral("新規")); // today's date alone is no change worth keeping
 }
 
 Main::~Main() = default;
@@ -225,9 +226,9 @@ void Main::BuildMenus()
     QMenu *file = addMenu(QStringLiteral("ファイル"), QStringLiteral("ファイル(&F)"));
     新規 = addItem(file, QStringLiteral("新規"), QStringLiteral("新規"), QKeySequence(Qt::CTRL | Qt::Key_N));
     開く = addItem(file, QStringLiteral("開く"), QStringLiteral("開く"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    前回終了時の設計を開く = addItem(file, QStringLiteral("前回終了時の設計を開く"), QStringLiteral("前回終了時の設計を開く"),
-                                     QKeySequence());
-    前回終了時の設計を開く->setEnabled(QFileInfo::exists(LastDesignPath()));
+    前回終了時の設計を開く = file->addMenu(QStringLiteral("前回終了時の設計を開く"));
+    前回終了時の設計を開く->setObjectName(QStringLiteral("前回終了時の設計を開く"));
+    前回終了時の設計を開く->menuAction()->setObjectName(QStringLiteral("前回終了時の設計を開く"));
     保存 = addItem(file, QStringLiteral("保存"), QStringLiteral("保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator()->setObjectName(QStringLiteral("Borderline"));
     終了 = addItem(file, QStringLiteral("終了"), QStringLiteral("終了"), QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -255,7 +256,7 @@ void Main::Connect()
     connect(Simulate, &QAbstractButton::clicked, this, &Main::Simulate_Click);
     connect(新規, &QAction::triggered, this, &Main::新規_Click);
     connect(開く, &QAction::triggered, this, &Main::開く_Click);
-    connect(前回終了時の設計を開く, &QAction::triggered, this, &Main::前回終了時の設計を開く_Click);
+    connect(前回終了時の設計を開く, &QMenu::aboutToShow, this, &Main::FillKeptMenu);
     m_keepTimer = new QTimer(this);
     m_keepTimer->setInterval(KeepIntervalMs);
     connect(m_keepTimer, &QTimer::timeout, this, [this] {
@@ -339,14 +340,6 @@ void Main::closeEvent(QCloseEvent *event)
     }
     KeepDesign(); // ending the program asks nothing, so the design stays in the state folder
     event->accept();
-}
-
-void Main::KeepDesign()
-{
-    // A failure here must not stand between the user and the exit: the next write tries again.
-    if (!WriteLastDesign(LastDesignPath(), Design()))
-        m_changedSinceKept = false;
-    前回終了時の設計を開く->setEnabled(QFileInfo::exists(LastDesignPath()));
 }
 
 void Main::Check1_Click()

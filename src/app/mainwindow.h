@@ -14,6 +14,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QTimer;
 class QCheckBox;
 class QComboBox;
@@ -85,8 +86,10 @@ private:
     void FocusBlamedField(const RunFailure &failure);
     void 新規_Click();
     void 開く_Click();
-    void 前回終了時の設計を開く_Click();
-    void KeepDesign(); // writes the design to the state folder (LastDesignPath)
+    void 前回終了時の設計を開く_Click(const QString &keptFile); // restores one kept design like Open
+    void FillKeptMenu();  // the kept designs, newest first, listed each time the submenu opens
+    void KeepDesign();    // keeps the design in the state folder when it changed since it was last kept
+    void BeginDocument(const QString &origin); // a design from New, Open or a restore: kept as a new one
     void 保存_Click();
     void 終了_Click();
     void 到達高度の概算_Click();
@@ -139,9 +142,14 @@ private:
 
     QAction *新規 = nullptr;
     QAction *開く = nullptr;
-    QAction *前回終了時の設計を開く = nullptr;
+    QMenu *前回終了時の設計を開く = nullptr;
     QTimer *m_keepTimer = nullptr; // keeps the design every 60 s while it has changed
+    // Only a design the user changed is kept: a careless start, or a design just opened from its
+    // file, never pushes a changed design out of the kept ones.
     bool m_changedSinceKept = false;
+    QString m_keptId;              // this document's kept file (NewKeptDesignId)
+    QString m_origin;              // where this document came from, shown with the kept design
+    bool m_keepFailureTold = false; // a failing keep is told once, not at every try
     QAction *保存 = nullptr;
     QAction *終了 = nullptr;
     QAction *到達高度の概算 = nullptr;
