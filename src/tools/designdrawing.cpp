@@ -71,7 +71,7 @@ std::string FirstComplaint(const RocketDesign &design, std::initializer_list<Des
 // A number with a fixed count of decimals, "." whatever the process locale.
 std::string Fixed(double value, int decimals)
 {
-    std::array<char, 64> buffer{};
+    std::array<char, 400> buffer{}; // any double in full: 309 digits, sign, point and decimals
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                             std::chars_format::fixed, decimals);
     if (error != std::errc())
@@ -113,8 +113,11 @@ OutlineMm NoseOutline(std::optional<TipShape> shape, double length, double radiu
             const double x = length * i / NoseSteps;
             const double fromShoulder = length - x;
             double y = 0;
+            // √(ρ² − f²) − ρ written as −f² / (√((ρ − f)(ρ + f)) + ρ): finite for a nose much
+            // longer than wide, where ρ² would overflow and ∞ − ∞ give NaN.
             if (*shape == TipShape::Ogive)
-                y = std::sqrt(std::max(0.0, rho * rho - fromShoulder * fromShoulder)) + radius - rho;
+                y = radius - fromShoulder * fromShoulder
+                                 / (std::sqrt(std::max(0.0, (rho - fromShoulder) * (rho + fromShoulder))) + rho);
             else
                 y = radius * std::sqrt(std::max(0.0, 1 - (fromShoulder / length) * (fromShoulder / length)));
             upper.push_back({x, std::max(0.0, y)});
@@ -301,10 +304,53 @@ void DrawShape(const RocketDesign &design, DesignDrawing &drawing)
     drawing.Length = std::max({drawing.Length, *position + fin.RootChord, *position + fin.Sweep + fin.TipChord});
 }
 
+// The first length a user typed that is too large to draw, as one line; "" when all can be drawn.
+// The markers are held to the same limit, as a position from the nose tip.
+std::string TooLarge(const RocketDesign &design)
+{
+    using F = DesignField;
+    const std::string limit = " が 10 m より大きいため、描けません（" + Fixed(LargestDrawnLength, 0) + " mm まで）";
+    for (F field : {F::NoseLength, F::BodyLength, F::BodyDiameter, F::LugLength, F::LugOuterDiameter,
+                    F::LugInnerDiameter, F::FinPosition, F::FinRootChord, F::FinTipChord, F::FinSweep, F::FinSpan,
+                    F::HangCgDistance}) {
+        const Result<double> number = NumericText(design.Text(field));
+        if (number && !(std::abs(number.value()) <= LargestDrawnLength))
+            return Caption(field) + limit;
+    }
+    return {};
+}
+
+DesignDrawing Refusal(std::string line)
+{
+    DesignDrawing drawing;
+    drawing.Missing = std::move(line);
+    drawing.Refused = true;
+    return drawing;
+}
+
+bool AllFinite(const DesignDrawing &drawing)
+{
+    const auto finite = [](const OutlineMm &outline) {
+        return std::all_of(outline.begin(), outline.end(),
+                           [](PointMm p) { return std::isfinite(p.X) && std::isfinite(p.Y); });
+    };
+    for (const auto *part : {&drawing.Nose, &drawing.Body, &drawing.Lug}) {
+        if (*part && !finite(**part))
+            return false;
+    }
+    const auto beyond = [](const std::optional<double> &value) {
+        return value && !(std::abs(*value) <= LargestDrawnLength);
+    };
+    return std::all_of(drawing.Fins.begin(), drawing.Fins.end(), finite) && std::isfinite(drawing.Length)
+        && !beyond(drawing.Cg.Position) && !beyond(drawing.Cp.Position);
+}
+
 } // namespace
 
 DesignDrawing DrawDesign(const RocketDesign &design, const EngineFigureTexts &engine)
 {
+    if (std::string refusal = TooLarge(design); !refusal.empty())
+        return Refusal(std::move(refusal));
     DesignDrawing drawing;
     DrawShape(design, drawing);
     PlaceCentreOfGravity(design, drawing);
@@ -315,6 +361,8 @@ DesignDrawing DrawDesign(const RocketDesign &design, const EngineFigureTexts &en
         drawing.Cg.Caption = "重心 " + Fixed(RoundOneDecimal(float(*drawing.Cg.Position)), 1) + " mm";
     if (drawing.Cp.Position)
         drawing.Cp.Caption = "圧力中心 " + Fixed(RoundOneDecimal(float(*drawing.Cp.Position)), 1) + " mm";
+    if (!AllFinite(drawing))
+        return Refusal("形状の数値が大きすぎるか小さすぎるため、描けません");
 
     // One line for the user: the first field a run would reject, then a marker that cannot be
     // placed for another reason, then the motor.
@@ -337,7 +385,7 @@ MarkingGuide FinMarkingGuide(double bodyDiameter, int finCount)
     MarkingGuide guide;
     guide.Length = std::numbers::pi * bodyDiameter;
     std::vector<int> counts{3, 4, 6};
-    if (finCount > 0 && std::find(counts.begin(), counts.end(), finCount) == counts.end())
+    if (finCount > 0 && finCount <= MostMarkedFins && std::find(counts.begin(), counts.end(), finCount) == counts.end())
         counts.push_back(finCount);
     for (int count : counts) {
         MarkingRow row{count, {}};

@@ -58,10 +58,18 @@ struct DesignDrawing {
     AxisMarker Cp;                   // centre of pressure
     std::optional<StabilityFigure> Stability;
     std::string Missing;             // the first field, in the window's order, that a run would reject; empty when none
+    bool Refused = false;            // nothing drawn: Missing names the field beyond what can be drawn
     std::vector<std::string> Notes;  // geometry that cannot be built; it never stops the analysis
 };
 
-// The side view of a design and its engine display fields.
+// What can be drawn and printed: no length beyond 10 m, no more than 20 pages of templates, no
+// more fins on the marking guide than can be told apart.
+inline constexpr double LargestDrawnLength = 10000; // [mm]
+inline constexpr int MostTemplatePages = 20;
+inline constexpr int MostMarkedFins = 60;            // 6 degrees apart
+
+// The side view of a design and its engine display fields. A length beyond LargestDrawnLength
+// (or a figure that would not be finite) draws nothing: Missing says which field, and Refused is set.
 DesignDrawing DrawDesign(const RocketDesign &design, const EngineFigureTexts &engine);
 
 // Fin templates and the fin-marking guide on A4 sheets [mm], from the page's top-left corner, Y down.
@@ -103,7 +111,9 @@ struct TemplateSheets {
 };
 
 // The sheets to print: the check line, the marking guide, then each fin's outline with its
-// dimensions a, b, m and s, as many pages as they need.
+// dimensions a, b, m and s, as many pages as they need. No pages, and Missing says why, for a
+// refused drawing, a length beyond LargestDrawnLength, more than MostMarkedFins fins or more
+// than MostTemplatePages pages.
 TemplateSheets LayOutTemplates(const DesignDrawing &drawing, const std::string &rocketName);
 
 } // namespace altivane

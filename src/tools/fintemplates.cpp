@@ -21,7 +21,7 @@ constexpr double CellLeft = 16, CellRight = 6, CellTop = 12, CellBottom = 16;
 
 std::string Millimetres(double value)
 {
-    std::array<char, 64> buffer{};
+    std::array<char, 400> buffer{}; // any double in full: 309 digits, sign, point and decimal
     const auto [end, error] =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
     if (error != std::errc())
@@ -43,6 +43,8 @@ struct Sheets {
 
     TemplatePage &Page() { return pages.back(); }
     // Room for a block of the given height below y, on a new page when this one is full.
+    // Once past the most pages a print may have, the layout stops adding: it is refused anyway.
+    bool Overflowing() const { return int(pages.size()) > MostTemplatePages; }
     void Reserve(double height)
     {
         if (y + height > SheetHeight - Margin && y > Margin) {
@@ -79,7 +81,7 @@ void Guide(Sheets &sheets, const MarkingGuide &guide, double bodyDiameter)
     sheets.y += 8;
     const double labelRoom = 22;
     const double pieceWidth = UsableWidth - labelRoom;
-    for (double from = 0; from < guide.Length; from += pieceWidth) {
+    for (double from = 0; from < guide.Length && !sheets.Overflowing(); from += pieceWidth) {
         const double width = std::min(pieceWidth, guide.Length - from);
         sheets.Reserve(height + 4);
         const double top = sheets.y;
@@ -112,7 +114,7 @@ void Fins(Sheets &sheets, const FinShape &fin, int copies)
     const double cellHeight = CellTop + fin.Span + CellBottom;
     double x = Margin;
     sheets.Reserve(cellHeight);
-    for (int i = 0; i < copies; ++i) {
+    for (int i = 0; i < copies && !sheets.Overflowing(); ++i) {
         if (x > Margin && x + cellWidth > SheetWidth - Margin) {
             x = Margin;
             sheets.y += cellHeight;
@@ -141,11 +143,29 @@ void Fins(Sheets &sheets, const FinShape &fin, int copies)
     sheets.y += cellHeight;
 }
 
+// What the sheets cannot hold, as one line naming the field and the limit; "" when printable.
+std::string Unprintable(double bodyDiameter, const FinShape &fin, int finCount)
+{
+    const auto beyond = [](double length) { return !(std::abs(length) <= LargestDrawnLength); };
+    const std::string limit = " が 10 m より大きいため、型紙を印刷できません";
+    if (beyond(bodyDiameter))
+        return "ボディーチューブ 直径 (db)" + limit;
+    if (beyond(fin.RootChord) || beyond(fin.TipChord) || beyond(fin.Sweep) || beyond(fin.Span))
+        return "尾翼の a・b・m・s のどれか" + limit;
+    if (finCount > MostMarkedFins)
+        return "尾翼 フィンの枚数 が " + std::to_string(MostMarkedFins) + " 枚より多いため、型紙を印刷できません";
+    return {};
+}
+
 } // namespace
 
 TemplateSheets LayOutTemplates(const DesignDrawing &drawing, const std::string &rocketName)
 {
     TemplateSheets result;
+    if (drawing.Refused) {
+        result.Missing = drawing.Missing;
+        return result;
+    }
     if (!drawing.BodyDiameter) {
         result.Missing = "ボディーチューブ 直径 (db) を入力して下さい";
         return result;
@@ -155,6 +175,10 @@ TemplateSheets LayOutTemplates(const DesignDrawing &drawing, const std::string &
         return result;
     }
     const FinShape &fin = *drawing.Fin;
+    if (std::string refusal = Unprintable(*drawing.BodyDiameter, fin, *drawing.FinCount); !refusal.empty()) {
+        result.Missing = std::move(refusal);
+        return result;
+    }
     const bool buildable = fin.RootChord > 0 && fin.TipChord >= 0 && fin.Span > 0;
     if (!buildable)
         result.Notes.push_back("作れない尾翼の形なので、尾翼の型紙は印刷しません");
@@ -171,6 +195,11 @@ TemplateSheets LayOutTemplates(const DesignDrawing &drawing, const std::string &
         if (width > SheetWidth - 2 * Margin || CellTop + fin.Span + CellBottom > SheetHeight - 2 * Margin)
             result.Notes.push_back("尾翼が A4 の用紙に収まりません（はみ出した部分は印刷されません）");
         Fins(sheets, fin, copies);
+    }
+    if (sheets.Overflowing()) {
+        result.Missing = "型紙が " + std::to_string(MostTemplatePages) + " ページを超えるため、印刷できません（ボディーチューブ 直径 (db) と尾翼の大きさを確かめて下さい）";
+        result.Notes.clear();
+        return result;
     }
     result.Pages = std::move(sheets.pages);
     return result;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <tuple>
 
 namespace altivane {
 namespace {
@@ -311,6 +312,110 @@ TEST(Templates, SayWhatIsMissing)
     EXPECT_TRUE(sheets.Pages.empty());
     EXPECT_FALSE(sheets.Missing.empty());
 }
+
+
+// Exactly 12 fins print 12 templates without a word; a 13th is left off with a note.
+TEST(Templates, TwelveFinsAreTheMostPrinted)
+{
+    for (const auto &[count, printed, noted] : {std::tuple{"12", 12u, false}, std::tuple{"13", 12u, true}}) {
+        RocketDesign design = ReferenceDesign();
+        design.FinCount = count;
+        const TemplateSheets sheets = LayOutTemplates(DrawDesign(design, ReferenceMotor()), "");
+        std::size_t fins = 0;
+        for (const TemplatePage &page : sheets.Pages)
+            fins += page.Fins.size();
+        EXPECT_EQ(fins, printed) << count;
+        EXPECT_EQ(!sheets.Notes.empty(), noted) << count;
+    }
+}
+
+// Designs no paper can hold: each is refused at once with one line naming the field and the
+// limit, never drawn with non-finite coordinates nor laid out on countless pages.
+struct AbsurdCase {
+    const char *name;
+    std::function<void(RocketDesign &)> change;
+    const char *drawingLine;   // "" when the side view can be drawn
+    const char *templateLine;  // "" when the templates can be printed
+};
+
+class AbsurdDesign : public testing::TestWithParam<AbsurdCase> {};
+
+TEST_P(AbsurdDesign, IsRefusedWithOneLine)
+{
+    const AbsurdCase &row = GetParam();
+    RocketDesign design = ReferenceDesign();
+    row.change(design);
+    const DesignDrawing drawing = DrawDesign(design, ReferenceMotor());
+    const TemplateSheets sheets = LayOutTemplates(drawing, design.RocketName);
+
+    EXPECT_NE(drawing.Missing.find(row.drawingLine), std::string::npos) << drawing.Missing;
+    EXPECT_EQ(drawing.Refused, *row.drawingLine != '\0');
+    EXPECT_NE(sheets.Missing.find(row.templateLine), std::string::npos) << sheets.Missing;
+    if (*row.templateLine) {
+        EXPECT_TRUE(sheets.Pages.empty());
+    }
+    EXPECT_LE(sheets.Pages.size(), std::size_t(MostTemplatePages));
+
+    const auto finite = [](const OutlineMm &outline) {
+        return std::all_of(outline.begin(), outline.end(), [](PointMm p) { return std::isfinite(p.X) && std::isfinite(p.Y); });
+    };
+    for (const auto *part : {&drawing.Nose, &drawing.Body, &drawing.Lug})
+        EXPECT_TRUE(!*part || finite(**part));
+    EXPECT_TRUE(std::all_of(drawing.Fins.begin(), drawing.Fins.end(), finite));
+    EXPECT_TRUE(std::isfinite(drawing.Length));
+    for (const TemplatePage &page : sheets.Pages) {
+        for (const SheetText &text : page.Texts)
+            EXPECT_EQ(text.Text.find('?'), std::string::npos) << text.Text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, AbsurdDesign,
+    testing::Values(
+        AbsurdCase{"all-lengths-1e30-mm",
+                   [](RocketDesign &d) {
+                       for (std::string *field : {&d.NoseLength, &d.BodyLength, &d.BodyDiameter, &d.FinRootChord,
+                                                  &d.FinTipChord, &d.FinSweep, &d.FinSpan, &d.FinPosition})
+                           *field = "1E30";
+                   },
+                   "ノーズコーン 長さ (Xn) が 10 m より大きいため、描けません",
+                   "ノーズコーン 長さ (Xn) が 10 m より大きいため、描けません"},
+        AbsurdCase{"hundred-million-fins", [](RocketDesign &d) { d.FinCount = "100000000"; }, "",
+                   "尾翼 フィンの枚数 が 60 枚より多いため"},
+        AbsurdCase{"body-diameter-10-km", [](RocketDesign &d) { d.BodyDiameter = "10000000"; },
+                   "ボディーチューブ 直径 (db) が 10 m より大きい", "ボディーチューブ 直径 (db) が 10 m より大きい"},
+        AbsurdCase{"body-diameter-100-m", [](RocketDesign &d) { d.BodyDiameter = "100000"; },
+                   "ボディーチューブ 直径 (db) が 10 m より大きい", "ボディーチューブ 直径 (db) が 10 m より大きい"},
+        AbsurdCase{"body-diameter-10-m-needs-too-many-pages", [](RocketDesign &d) { d.BodyDiameter = "10000"; }, "",
+                   "型紙が 20 ページを超える"},
+        AbsurdCase{"ogive-nose-1e79-mm",
+                   [](RocketDesign &d) {
+                       d.NoseShape = TipShape::Ogive;
+                       d.NoseLength = "1E79";
+                   },
+                   "ノーズコーン 長さ (Xn) が 10 m より大きい", "ノーズコーン 長さ (Xn) が 10 m より大きい"},
+        AbsurdCase{"nose-and-body-1e308",
+                   [](RocketDesign &d) {
+                       d.NoseLength = "1E308";
+                       d.BodyLength = "1E308";
+                   },
+                   "ノーズコーン 長さ (Xn) が 10 m より大きい", "ノーズコーン 長さ (Xn) が 10 m より大きい"},
+        AbsurdCase{"ogive-nose-10-m-on-a-hair-thin-tube",
+                   [](RocketDesign &d) {
+                       d.NoseShape = TipShape::Ogive;
+                       d.NoseLength = "10000";
+                       d.BodyDiameter = "1E-300";
+                   },
+                   "", ""},
+        AbsurdCase{"fin-span-far-beyond-the-sheet", [](RocketDesign &d) { d.FinSpan = "1E70"; },
+                   "尾翼 s が 10 m より大きい", "尾翼 s が 10 m より大きい"},
+        AbsurdCase{"centre-of-gravity-1e30-mm", [](RocketDesign &d) { d.HangCgDistance = "1E30"; },
+                   "10 m より大きい", "10 m より大きい"}),
+    [](const auto &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 } // namespace
 } // namespace altivane
