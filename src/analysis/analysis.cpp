@@ -160,6 +160,8 @@ RunStop StopOf(const RunFailure &failure)
     case FailureCause::TooLarge:
     case FailureCause::NoEngine: return RunStop::FieldRejected;
     case FailureCause::ThrustBelowWeight: return RunStop::ThrustBelowWeight;
+    case FailureCause::NoPositiveMass:
+    case FailureCause::NegativeDrag:
     case FailureCause::ZeroDivisor:
     case FailureCause::NoMassInTable:
     case FailureCause::Arithmetic: break;
@@ -311,6 +313,15 @@ Result<AnalysisRun, RunFailure> RunAnalysis(const RocketDesign &design, const En
     flightInputs.DragCoefficient = details.DragCoefficient;
     const Computed<FlightFigures> flight = Flight(flightInputs);
     if (!flight) {
+        // The flight's roots and logarithms fail for several reasons; the user hears the one that
+        // stands behind them: no mass, a negative drag, or too little thrust.
+        if (!(details.AverageMass > 0))
+            return RunFailure{Failure::InputError, FailureCause::NoPositiveMass, std::nullopt, AnalysisStep::Flight,
+                              flight.error()};
+        if (details.DragCoefficient < 0)
+            return RunFailure{Failure::InputError, FailureCause::NegativeDrag,
+                              fins.Count < 0 ? std::optional(DesignField::FinCount) : std::nullopt,
+                              AnalysisStep::Flight, flight.error()};
         if (ThrustBelowWeight(flightInputs))
             return RunFailure{Failure::InputError, FailureCause::ThrustBelowWeight, std::nullopt, AnalysisStep::Flight,
                               flight.error()};

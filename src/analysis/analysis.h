@@ -62,6 +62,8 @@ enum class FailureCause {
     NoMassInTable,   // the method-2 masses add up to 0
     NoEngine,        // the engine display fields hold no figures: no motor confirmed
     ThrustBelowWeight, // the motor cannot lift the rocket (Q < 0)
+    NoPositiveMass,  // the average mass with the motor is 0 or less
+    NegativeDrag,    // the drag coefficient is negative (Field: a negative fin count, when that is why)
     Arithmetic,      // Fault in Step, while working out Fault.In
 };
 

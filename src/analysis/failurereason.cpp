@@ -115,12 +115,16 @@ std::string FailureReason(const RunFailure &failure, const RocketDesign &design)
         return "エンジンが決定されていません";
     case FailureCause::ThrustBelowWeight:
         return "エンジンの平均推力がロケットの平均重量に足りないため、上昇できません";
+    case FailureCause::NoPositiveMass:
+        return "エンジンを含む平均重量が 0 以下のため計算できません（重量の欄を確かめて下さい）";
+    case FailureCause::NegativeDrag:
+        if (failure.Field)
+            return Caption(*failure.Field) + " が負の数のため抗力係数が負になり、計算できません";
+        return "抗力係数が負の値のため計算できません";
     case FailureCause::Arithmetic:
         break;
     }
     const ArithmeticFault &fault = failure.Fault;
-    if (failure.Step == AnalysisStep::Flight && fault.Fault == MathFault::RootOfNegative && fault.In == Quantity::BoostP)
-        return "平均重量が負の値のため計算できません";
     return std::string(StepName(failure.Step)) + "の計算で、" + std::string(QuantityName(fault.In))
         + std::string(FaultPhrase(fault.Fault));
 }

@@ -27,7 +27,9 @@
 #include <cstdio>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -176,6 +178,12 @@ int main(int argc, char *argv[])
 {
     // Beyond a file-size limit a write fails (EFBIG) and the program says so, rather than dying.
     std::signal(SIGXFSZ, SIG_IGN);
+    // With standard output closed, the first file opened would take its place and receive the
+    // results: say so before anything is opened.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+        std::fputs("altivane-cli: 標準出力が閉じられているため、結果を出力できません。\n", stderr);
+        return SomeFailed;
+    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("altivane-cli"));
 
@@ -299,8 +307,9 @@ int main(int argc, char *argv[])
     } else {
         return Usage(parser, QStringLiteral("不明なコマンドです: %1").arg(command));
     }
+    errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        const int error = errno;
+        const int error = errno != 0 ? errno : EIO;
         const QString message = QStringLiteral("altivane-cli: 標準出力に書き込めません。%1\n").arg(altivane::SystemReason(error));
         std::fputs(message.toUtf8().constData(), stderr);
         return SomeFailed;

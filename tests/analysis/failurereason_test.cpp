@@ -84,6 +84,14 @@ INSTANTIATE_TEST_SUITE_P(Reasons, FailureReasonTest, testing::Values(
     // A kilometre-long body is no single field's fault: the step and the quantity are named.
     ReasonCase{"reynolds_number_beyond_32_bits", [](RocketDesign &d, EngineFigureTexts &) { d.BodyLength = "1e9"; },
                FailureCause::Arithmetic, std::nullopt, "抗力係数の計算で、レイノルズ数が整数で表せる範囲を超えました"},
+    // A negative fin count makes the drag negative and P < 0 with every mass positive: the fin
+    // count is to blame, not the mass.
+    ReasonCase{"fin_count_minus_5_with_positive_masses", [](RocketDesign &d, EngineFigureTexts &) { d.FinCount = "-5"; },
+               FailureCause::NegativeDrag, 38, "尾翼・フィンの枚数 が負の数のため抗力係数が負になり、計算できません"},
+    // −100 g + 25.8 g of motor − half of 12.48 g of propellant: the average mass is below 0.
+    ReasonCase{"truly_negative_mass", [](RocketDesign &d, EngineFigureTexts &) { d.MassWithoutEngine = "-100"; },
+               FailureCause::NoPositiveMass, std::nullopt,
+               "エンジンを含む平均重量が 0 以下のため計算できません（重量の欄を確かめて下さい）"},
     ReasonCase{"no_burn_time", [](RocketDesign &, EngineFigureTexts &e) { e.ThrustDuration = "0"; },
                FailureCause::Arithmetic, std::nullopt, "飛行の計算で、平均推力を求めるときに 0 で割ることになりました"}),
     [](const auto &info) { return info.param.name; });

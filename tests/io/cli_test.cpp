@@ -66,6 +66,7 @@ private slots:
     void fileNameBeginningWithDash_data();
     void fileNameBeginningWithDash();
     void failedWriteToStandardOutputIsReported();
+    void closedStandardOutputIsReported();
     void toolCalculations_data();
     void toolCalculations();
     void motorsGivesOneLinePerCatalogueRow();
@@ -512,6 +513,20 @@ void CliTest::failedWriteToStandardOutputIsReported()
     });
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.errors.contains("標準出力に書き込めません。ディスクの空き容量が足りません。"), run.errors.constData());
+}
+
+// Closed, standard output is no "Invalid argument": the program says what is wrong and writes nothing elsewhere.
+void CliTest::closedStandardOutputIsReported()
+{
+    QTemporaryDir dir;
+    QProcess shell;
+    shell.setWorkingDirectory(dir.path());
+    shell.start(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" analyse \"$1\" >&-"_s, CliPath(), Reference});
+    QVERIFY(shell.waitForFinished(30000));
+    QCOMPARE(shell.exitCode(), 1);
+    const QByteArray errors = shell.readAllStandardError();
+    QVERIFY2(errors.contains("標準出力が閉じられているため、結果を出力できません。"), errors.constData());
+    QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(CliTest)
