@@ -14,14 +14,14 @@ jobs=${FUZZ_JOBS:-2}
 
 CXX=clang++ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DALTIVANE_GUI=OFF -DALTIVANE_IO=OFF -DALTIVANE_TESTS=OFF -DALTIVANE_BENCHMARKS=OFF -DALTIVANE_FUZZ=ON -DALTIVANE_WERROR=ON >/dev/null
-cmake --build "$build_dir" -j "$jobs" --target designline_fuzz numerictext_fuzz analysis_fuzz
+cmake --build "$build_dir" -j "$jobs" --target designline_fuzz numerictext_fuzz analysis_fuzz designdrawing_fuzz fintemplates_fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 artifacts=$build_dir/fuzz-artifacts
 mkdir -p "$artifacts"
 
-# target, seed folders, longest input
+# target, longest input, seed folders; memory per target capped (-rss_limit_mb, -malloc_limit_mb)
 run() {
     target=$1 max_len=$2
     shift 2
@@ -31,7 +31,7 @@ run() {
     done
     echo "== $target: $seconds s"
     "$build_dir/fuzz/$target" "$work/$target" -max_total_time="$seconds" -max_len="$max_len" \
-        -timeout=10 -print_final_stats=1 -artifact_prefix="$artifacts/$target-" \
+        -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="$artifacts/$target-" \
         2>"$work/$target.log" || { tail -n 60 "$work/$target.log"; echo "$target failed" >&2; exit 1; }
     grep -E '^(#[0-9]+.*DONE|Done|stat::(number_of_executed_units|average_exec_per_sec|new_units_added|peak_rss_mb))' \
         "$work/$target.log" || true
@@ -40,3 +40,5 @@ run() {
 run designline_fuzz 4096 "$source_dir/tests/data" "$source_dir/fuzz/corpus/designline"
 run numerictext_fuzz 64 "$source_dir/fuzz/corpus/numerictext"
 run analysis_fuzz 4096 "$source_dir/tests/data" "$source_dir/fuzz/corpus/designline"
+run designdrawing_fuzz 4096 "$source_dir/tests/data" "$source_dir/fuzz/corpus/designline"
+run fintemplates_fuzz 64 "$source_dir/fuzz/corpus/fintemplates"

@@ -3,6 +3,8 @@
 #include "analysis/advice.h"
 #include "design/numbers.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -171,10 +173,14 @@ std::string_view FlightText(const MotorGuideRow &row)
 
 std::string GuideFigure(float shown)
 {
-    const long tenths = std::lround(double(shown) * 10);
-    const long magnitude = std::labs(tenths);
-    std::string text = tenths < 0 ? "-" : "";
-    text += std::to_string(magnitude / 10) + '.' + std::to_string(magnitude % 10);
+    // Written straight from the value: going through a whole number of tenths overflowed it from
+    // 9.2 × 10^17 on. A float has at most 39 digits before its point.
+    std::array<char, 64> buffer{};
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), double(shown), std::chars_format::fixed, 1);
+    std::string text = error == std::errc() ? std::string(buffer.data(), end) : std::string("0.0");
+    if (text == "-0.0")
+        text = "0.0";
     return text;
 }
 

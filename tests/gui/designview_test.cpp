@@ -32,6 +32,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <qplatformdefs.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <numbers>
 
 using namespace altivane;
@@ -517,6 +520,52 @@ private slots:
         QVERIFY(seen.shown);
         QVERIFY(seen.text.contains(QStringLiteral("ボディーチューブ 直径 (db)")));
         QVERIFY(dialog.offeredFilters.isEmpty()); // no dialog for a sheet that cannot be made
+    }
+
+    // The exports write through the same routine as Save: a pipe or a link to a device is refused
+    // with the reason and left as it was, a read-only file too.
+    void exportsRefuseWhatIsNoFileWithTheReason_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("fifo") << QStringLiteral("fifo") << QStringLiteral("通常のファイルではありません");
+        QTest::newRow("link-to-a-device") << QStringLiteral("device") << QStringLiteral("通常のファイルではありません");
+        QTest::newRow("own-read-only-file") << QStringLiteral("read-only") << QStringLiteral("書き込む権限がありません");
+    }
+    void exportsRefuseWhatIsNoFileWithTheReason()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        for (const QString &name : {QStringLiteral("drawing.svg"), QStringLiteral("drawing.png"), QStringLiteral("templates.pdf")}) {
+            const QString path = dir.filePath(name);
+            const QByteArray bytes = QFile::encodeName(path);
+            if (scenario == QStringLiteral("fifo"))
+                QCOMPARE(::mkfifo(bytes.constData(), 0600), 0);
+            else if (scenario == QStringLiteral("device"))
+                QCOMPARE(::symlink("/dev/null", bytes.constData()), 0);
+            else {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("before");
+                file.close();
+                QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+            }
+            const auto failure = name.endsWith(QStringLiteral(".pdf"))
+                ? SaveTemplatesPdf(path, LayOutTemplates(DrawDesign(testing_designs::ReferenceDesign(), testing_designs::ReferenceMotor()), ""), QFont())
+                : SavePicture(path, QSize(40, 20), [](QPainter &painter, const QRectF &area) { painter.fillRect(area, Qt::red); });
+            QVERIFY(failure);
+            QVERIFY2(failure->contains(reason), qPrintable(*failure));
+            QT_STATBUF info;
+            QCOMPARE(QT_LSTAT(bytes.constData(), &info), 0);
+            QCOMPARE(S_ISFIFO(info.st_mode), scenario == QStringLiteral("fifo"));
+            QCOMPARE(S_ISLNK(info.st_mode), scenario == QStringLiteral("device"));
+            if (scenario == QStringLiteral("read-only")) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(file.readAll(), QByteArray("before"));
+            }
+        }
     }
 };
 

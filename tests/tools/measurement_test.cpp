@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, AltitudeTextTest, testing::Values(
     TextCase{"below_one_gets_a_leading_zero", 0.44f, "0.4"},
     TextCase{"below_a_twentieth_is_zero", 0.04f, "0"},
     TextCase{"half_a_tenth_goes_away_from_zero", 0.25f, "0.3"},
+    // 0.35f is 0.3499999940…: the displayed digits, not the binary value, decide, as on the command line.
+    TextCase{"a_half_that_is_not_exact_in_binary_goes_up", 0.35f, "0.4"},
+    TextCase{"a_negative_half_not_exact_in_binary_goes_down", -0.35f, "-0.4"},
     TextCase{"negative_half_a_tenth_goes_away_from_zero", -0.25f, "-0.3"},
     TextCase{"below_ten_million_is_plain", 9999999.0f, "9999999"},
     TextCase{"ten_million_takes_the_exponent_form", 1e7f, "1E+07"},

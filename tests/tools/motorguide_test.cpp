@@ -144,6 +144,10 @@ TEST(GuideFigure, AlwaysOneDecimal)
     EXPECT_EQ(GuideFigure(-1.1f), "-1.1");
     EXPECT_EQ(GuideFigure(5.0f), "5.0");
     EXPECT_EQ(GuideFigure(12.3f), "12.3");
+    // Beyond what a 64-bit count of tenths holds: 1e18f is 999999984306749440 exactly.
+    EXPECT_EQ(GuideFigure(1e18f), "999999984306749440.0");
+    EXPECT_EQ(GuideFigure(-1e18f), "-999999984306749440.0");
+    EXPECT_EQ(GuideFigure(-0.0f), "0.0");
 }
 
 struct VerdictCase {

@@ -1,0 +1,88 @@
+#pragma once
+
+// What every drawing and every set of template sheets must be, whatever the input: finite
+// coordinates, at most MostTemplatePages pages, no '?' in any text (a number that did not fit its
+// buffer), and quick: under 10 ms an input.
+#include "tools/designdrawing.h"
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+namespace fuzzcheck {
+
+constexpr auto MostTimePerInput = std::chrono::milliseconds(10);
+
+inline void Require(bool holds)
+{
+    if (!holds)
+        __builtin_trap();
+}
+
+inline bool Finite(altivane::PointMm p)
+{
+    return std::isfinite(p.X) && std::isfinite(p.Y);
+}
+
+inline void CheckOutline(const altivane::OutlineMm &outline)
+{
+    for (altivane::PointMm p : outline)
+        Require(Finite(p));
+}
+
+inline void CheckText(const std::string &text)
+{
+    Require(text.find('?') == std::string::npos);
+}
+
+inline void CheckDrawing(const altivane::DesignDrawing &drawing)
+{
+    for (const auto *part : {&drawing.Nose, &drawing.Body, &drawing.Lug}) {
+        if (*part)
+            CheckOutline(**part);
+    }
+    for (const altivane::OutlineMm &fin : drawing.Fins)
+        CheckOutline(fin);
+    Require(std::isfinite(drawing.Length));
+    for (const auto *marker : {&drawing.Cg, &drawing.Cp}) {
+        Require(!marker->Position || std::isfinite(*marker->Position));
+        CheckText(marker->Caption);
+    }
+    CheckText(drawing.Missing);
+    for (const std::string &note : drawing.Notes)
+        CheckText(note);
+}
+
+inline void CheckSheets(const altivane::TemplateSheets &sheets)
+{
+    Require(sheets.Pages.size() <= std::size_t(altivane::MostTemplatePages));
+    for (const altivane::TemplatePage &page : sheets.Pages) {
+        for (const auto *outlines : {&page.Strips, &page.Fins}) {
+            for (const altivane::OutlineMm &outline : *outlines)
+                CheckOutline(outline);
+        }
+        for (const altivane::SheetLine &line : page.Lines)
+            Require(Finite(line.From) && Finite(line.To));
+        for (const altivane::SheetText &text : page.Texts) {
+            Require(Finite(text.At));
+            CheckText(text.Text);
+        }
+    }
+    CheckText(sheets.Missing);
+}
+
+// Runs work and traps when it took longer than MostTimePerInput twice in a row (once may be the
+// machine, not the input).
+template <typename Work>
+void WithinTime(const Work &work)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        if (std::chrono::steady_clock::now() - start <= MostTimePerInput)
+            return;
+    }
+    __builtin_trap();
+}
+
+} // namespace fuzzcheck
