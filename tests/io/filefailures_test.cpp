@@ -6,6 +6,7 @@
 #include "io/designfileio.h"
 
 #include "fixtures/designs.h"
+#include "fixtures/files.h"
 #include "fixtures/inchild.h"
 
 #include <QDir>
@@ -29,23 +30,12 @@
 using namespace altivane;
 using testing_designs::ReferenceDesign;
 using namespace testing_child;
+using namespace testing_files;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QByteArray Previous = "previous content";
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QString SaveMessage(const QString &path)
 {

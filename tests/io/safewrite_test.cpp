@@ -8,6 +8,7 @@
 #include "io/safewrite.h"
 
 #include "fixtures/designs.h"
+#include "fixtures/files.h"
 #include "fixtures/inchild.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@
 
 using namespace altivane;
 using namespace testing_child;
+using namespace testing_files;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(altivane::WriteFailureKind)
@@ -36,18 +38,6 @@ const QByteArray Previous = "previous content";
 const QByteArray Next = "next content";
 
 QByteArray Name(const QString &path) { return QFile::encodeName(path); }
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // "kind errno" of a write, or "written".
 QString Outcome(const QString &path)
