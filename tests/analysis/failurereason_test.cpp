@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Reasons, FailureReasonTest, testing::Values(
     // A negative fin count makes the drag negative and P < 0 with every mass positive: the fin
     // count is to blame, not the mass.
     ReasonCase{"fin_count_minus_5_with_positive_masses", [](RocketDesign &d, EngineFigureTexts &) { d.FinCount = "-5"; },
-               FailureCause::NegativeDrag, 38, "尾翼・フィンの枚数 が負の数のため抗力係数が負になり、計算できません"},
+               FailureCause::NegativeDrag, 38, "尾翼 フィンの枚数 が負の数のため抗力係数が負になり、計算できません"},
     // −100 g + 25.8 g of motor − half of 12.48 g of propellant: the average mass is below 0.
     ReasonCase{"truly_negative_mass", [](RocketDesign &d, EngineFigureTexts &) { d.MassWithoutEngine = "-100"; },
                FailureCause::NoPositiveMass, std::nullopt,
