@@ -2,7 +2,7 @@
 
 #include "io/designfileio.h"
 #include "io/pathbytes.h"
-#include "io/systemreason.h"
+#include "io/safewrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,8 +111,9 @@ std::optional<QString> KeepPlan(const QString &storePath, const QString &key, co
     store.insert(QStringLiteral("version"), FormatVersion);
     store.insert(QStringLiteral("plans"), plans);
     QDir().mkpath(QFileInfo(storePath).absolutePath());
-    if (const auto error = ReplaceFileAtomically(PathBytes(storePath), QJsonDocument(store).toJson(QJsonDocument::Compact)))
-        return QStringLiteral("飛行計画の入力を残せませんでした。%1").arg(SystemReason(*error));
+    const auto written = WriteFileSafely(PathBytes(storePath), QJsonDocument(store).toJson(QJsonDocument::Compact));
+    if (!written)
+        return QStringLiteral("飛行計画の入力を残せませんでした。%1").arg(WriteFailureReason(written.error()));
     return std::nullopt;
 }
 
