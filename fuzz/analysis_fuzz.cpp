@@ -16,14 +16,14 @@ namespace {
 bool Finite(const altivane::AnalysisRun &run)
 {
     const altivane::SimulationResult &r = run.Result;
-    const altivane::AnalysisDetails &d = run.Details;
     for (const float value : {r.TotalLength, r.BodyDiameter, r.AverageMass, r.CgPosition, r.CpPosition, r.StabilityRatio,
-                              r.DragCoefficient, r.BurnoutSpeed, d.BaseMass, d.CgPosition, d.AverageMass, d.BurnoutMass,
-                              d.NoseCpFactor, d.InterferenceFactor, d.FinNormalForce, d.FinCpPosition, d.CpPosition,
-                              d.StabilityRatio, d.TotalLength, d.SkinFriction, d.BodyFrictionDrag, d.BodyLengthDrag,
-                              d.FinAreaDrag, d.FinTipDrag, d.LugDrag, d.DragCoefficient, d.DragArea, d.BoostHeight,
-                              d.BurnoutSpeed, d.CoastP, d.CoastHeight}) {
+                              r.DragCoefficient, r.BurnoutSpeed}) {
         if (!std::isfinite(value))
+            return false;
+    }
+    for (const altivane::DetailField &field : altivane::DetailFields()) {
+        const altivane::DetailValue value = field.Of(run.Details);
+        if (const float *number = std::get_if<float>(&value); number && !std::isfinite(*number))
             return false;
     }
     return true;
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (bool(first) != bool(second))
         __builtin_trap();
     if (!first) {
-        if (first.error().Cause != second.error().Cause || first.error().Field != second.error().Field)
+        if (!(first.error() == second.error()))
             __builtin_trap();
         return 0;
     }

@@ -2,10 +2,6 @@
 
 #include "analysis/advice.h"
 #include "analysis/checkedmath.h"
-#include "analysis/drag.h"
-#include "analysis/flight.h"
-#include "analysis/mass.h"
-#include "analysis/stability.h"
 #include "design/numbers.h"
 #include "design/numerictext.h"
 
@@ -17,9 +13,17 @@ namespace {
 
 constexpr double MillimetresToCentimetres = 0.1;
 constexpr double GramsToKilograms = 0.001;
+constexpr double CentimetresToMillimetres = 10;
+constexpr double KilogramsToGrams = 1000;
+constexpr double MetresToMillimetres = 1000;
 
-// Reads the numeric fields of a run and remembers which were rejected, so that a run can read
-// all its fields and ask once; the field named is the first in design-file order.
+RunFailure Rejected(DesignField field, FailureCause cause)
+{
+    return RunFailure{cause, field, {}, {}};
+}
+
+// Reads the numeric fields of a run and remembers which were rejected, so that all fields are
+// read before the reader says why; the field named is the first in design-file order.
 class FieldReader
 {
 public:
@@ -59,48 +63,69 @@ public:
         return whole.value();
     }
 
-    // An engine display field, read as a field is; any rejected one means no motor was confirmed.
-    float Engine(const std::string &text, double factor)
-    {
-        const Result<double> number = NumericText(text);
-        const Result<float> stored = number ? StoreSingle(number.value() * factor) : Result<float>(Failure::InputError);
-        if (!stored) {
-            m_engineRejected = true;
-            return 0;
-        }
-        return stored.value();
-    }
-    float EngineSingle(const std::string &text)
-    {
-        const Result<float> number = NumericTextSingle(text);
-        if (!number) {
-            m_engineRejected = true;
-            return 0;
-        }
-        return number.value();
-    }
-
-    std::optional<RunFailure> Rejection() const
-    {
-        if (m_rejected)
-            return m_rejected;
-        if (m_engineRejected)
-            return RunFailure{Failure::InputError, FailureCause::NoEngine, std::nullopt, {}, {}};
-        return std::nullopt;
-    }
+    const std::optional<RunFailure> &Rejection() const { return m_rejected; }
 
 private:
     int Reject(DesignField field, FailureCause cause)
     {
         if (!m_rejected || int(field) < int(*m_rejected->Field))
-            m_rejected = RunFailure{Failure::InputError, cause, field, {}, {}};
+            m_rejected = Rejected(field, cause);
         return 0;
     }
 
     const RocketDesign &m_design;
     std::optional<RunFailure> m_rejected;
-    bool m_engineRejected = false;
 };
+
+// The value read, or the first rejection.
+template <typename T>
+Result<T, RunFailure> Outcome(const FieldReader &read, T value)
+{
+    if (read.Rejection())
+        return *read.Rejection();
+    return value;
+}
+
+MassInputs ReadMass(const RocketDesign &design, FieldReader &read)
+{
+    MassInputs mass;
+    mass.FromTable = design.Method2Ticked;
+    if (design.Method1Ticked) {
+        mass.Hung.BaseMass = read.Scaled(DesignField::MassWithoutEngine, GramsToKilograms);
+        // The hang point is the centre of gravity with the motor fitted, used as measured.
+        mass.Hung.CgPosition = read.Scaled(DesignField::HangCgDistance, MillimetresToCentimetres);
+    }
+    if (design.Method2Ticked) {
+        for (int i = 0; i < ComponentCount; ++i) {
+            mass.Masses[std::size_t(i)] = read.Single(ComponentMassField(i));
+            mass.Positions[std::size_t(i)] = read.Single(ComponentCgField(i));
+        }
+    }
+    return mass;
+}
+
+ShapeInputs ReadShape(const RocketDesign &design, FieldReader &read)
+{
+    ShapeInputs shape;
+    shape.NoseShape = design.NoseShape;
+    shape.NoseLength = read.Scaled(DesignField::NoseLength, MillimetresToCentimetres);
+    shape.BodyDiameter = read.Scaled(DesignField::BodyDiameter, MillimetresToCentimetres);
+    shape.Fins.Count = read.Whole(DesignField::FinCount);
+    shape.Fins.Position = read.Scaled(DesignField::FinPosition, MillimetresToCentimetres);
+    shape.Fins.MidChord = read.Scaled(DesignField::FinMidChord, MillimetresToCentimetres);
+    shape.Fins.RootChord = read.Scaled(DesignField::FinRootChord, MillimetresToCentimetres);
+    shape.Fins.TipChord = read.Scaled(DesignField::FinTipChord, MillimetresToCentimetres);
+    shape.Fins.Sweep = read.Scaled(DesignField::FinSweep, MillimetresToCentimetres);
+    shape.Fins.Span = read.Scaled(DesignField::FinSpan, MillimetresToCentimetres);
+    return shape;
+}
+
+const RunFailure MethodNotChosen{FailureCause::MethodNotChosen, std::nullopt, {}, {}};
+
+bool MethodChosen(const RocketDesign &design)
+{
+    return design.Method1Ticked || design.Method2Ticked;
+}
 
 // A step that failed. A division by zero is put down to the first of the step's divisor fields
 // that reads as 0, when there is one; otherwise the step and its quantity are the reason.
@@ -110,16 +135,16 @@ RunFailure StepFailed(AnalysisStep step, ArithmeticFault fault,
     if (fault.Fault == MathFault::DivisionByZero) {
         for (const auto &[field, value] : divisorFields) {
             if (value == 0)
-                return {Failure::InputError, FailureCause::ZeroDivisor, field, step, fault};
+                return {FailureCause::ZeroDivisor, field, step, fault};
         }
     }
-    return {Failure::InputError, FailureCause::Arithmetic, std::nullopt, step, fault};
+    return {FailureCause::Arithmetic, std::nullopt, step, fault};
 }
 
 // The published figures: converted to display units, the advice composed from the unrounded
 // stability, then the figures rounded to one decimal and stored again.
-Computed<SimulationResult> Publishable(const RocketDesign &design, const std::string &engineType,
-                                       const AnalysisDetails &details, float bodyDiameterMetres)
+Computed<SimulationResult> Publishable(const DesignInputs &design, const std::string &engineType,
+                                       const AnalysisDetails &details)
 {
     CheckedMath math;
     SimulationResult result;
@@ -127,11 +152,12 @@ Computed<SimulationResult> Publishable(const RocketDesign &design, const std::st
     result.DesignerName = design.DesignerName;
     result.EngineType = engineType;
 
-    result.BodyDiameter = math.Store(bodyDiameterMetres * 1000.0);
-    result.TotalLength = math.Store(details.TotalLength * 10.0);
-    const float averageMass = math.Store(details.AverageMass * 1000.0);
-    const float cgPosition = math.Store(details.CgPosition * 10.0);
-    const float cpPosition = math.Store(details.CpPosition * 10.0, Quantity::DisplayFigures);
+    result.BodyDiameter = math.Store(details.Drag.BodyDiameterMetres * MetresToMillimetres);
+    result.TotalLength = math.Store(details.TotalLength * CentimetresToMillimetres);
+    const float averageMass = math.Store(details.Motor.AverageMass * KilogramsToGrams);
+    const float cgPosition = math.Store(details.Mass.CgPosition * CentimetresToMillimetres);
+    const float cpPosition =
+        math.Store(details.CentreOfPressure.CpPosition * CentimetresToMillimetres, Quantity::DisplayFigures);
     if (math.Failed())
         return math.FirstFault();
 
@@ -141,132 +167,182 @@ Computed<SimulationResult> Publishable(const RocketDesign &design, const std::st
     result.Advice = Advice(lengthRatio.value(), details.StabilityRatio);
 
     const auto rounded = [&math](float value) { return math.Store(RoundOneDecimal(value), Quantity::DisplayFigures); };
-    result.DragCoefficient = rounded(details.DragCoefficient);
+    result.DragCoefficient = rounded(details.Drag.DragCoefficient);
     result.CgPosition = rounded(cgPosition);
     result.CpPosition = rounded(cpPosition);
     result.StabilityRatio = rounded(details.StabilityRatio);
-    result.BurnoutSpeed = rounded(details.BurnoutSpeed);
+    result.BurnoutSpeed = rounded(details.Flight.BurnoutSpeed);
     result.AverageMass = rounded(averageMass);
-    result.Altitude = details.Altitude;
+    result.Altitude = details.Flight.Altitude;
     return math.Finish(result);
-}
-
-// The part of the run a failure stopped in.
-RunStop StopOf(const RunFailure &failure)
-{
-    switch (failure.Cause) {
-    case FailureCause::MethodNotChosen: return RunStop::MethodNotChosen;
-    case FailureCause::NotANumber:
-    case FailureCause::TooLarge:
-    case FailureCause::NoEngine: return RunStop::FieldRejected;
-    case FailureCause::ThrustBelowWeight: return RunStop::ThrustBelowWeight;
-    case FailureCause::NoPositiveMass:
-    case FailureCause::NegativeDrag:
-    case FailureCause::ZeroDivisor:
-    case FailureCause::NoMassInTable:
-    case FailureCause::Arithmetic: break;
-    }
-    switch (failure.Step) {
-    case AnalysisStep::Mass:
-    case AnalysisStep::MotorMasses: return RunStop::Mass;
-    case AnalysisStep::CentreOfPressure:
-    case AnalysisStep::Stability:
-    case AnalysisStep::TotalLength: return RunStop::Shape;
-    case AnalysisStep::Drag: return RunStop::Drag;
-    case AnalysisStep::Flight: return RunStop::Flight;
-    case AnalysisStep::Display: return RunStop::Display;
-    }
-    return RunStop::Flight;
 }
 
 } // namespace
 
-Failure FailureOf(RunStop stop)
+Result<MassInputs, RunFailure> ReadMassInputs(const RocketDesign &design)
 {
-    return stop == RunStop::MethodNotChosen ? Failure::MethodNotChosen : Failure::InputError;
-}
-
-Result<AnalysisRun, RunStop> RunAnalysisExplained(const RocketDesign &design, const EngineFigureTexts &engine)
-{
-    Result<AnalysisRun, RunFailure> run = RunAnalysis(design, engine);
-    if (!run)
-        return StopOf(run.error());
-    return std::move(run).value();
-}
-
-Result<AnalysisRun, RunFailure> RunAnalysis(const RocketDesign &design, const EngineFigureTexts &engine)
-{
-    if (!design.Method1Ticked && !design.Method2Ticked)
-        return RunFailure{Failure::MethodNotChosen, FailureCause::MethodNotChosen, std::nullopt, {}, {}};
-
-    // Every field the run uses is read before anything is computed, so that the reason names
-    // the first bad field, whatever the order of the computation.
-    AnalysisDetails details{};
+    if (!MethodChosen(design))
+        return MethodNotChosen;
     FieldReader read(design);
-    if (design.Method1Ticked) {
-        details.BaseMass = read.Scaled(DesignField::MassWithoutEngine, GramsToKilograms);
-        // The hang point is the centre of gravity with the motor fitted, used as measured.
-        details.CgPosition = read.Scaled(DesignField::HangCgDistance, MillimetresToCentimetres);
-    }
-    std::array<float, ComponentCount> masses{};
-    std::array<float, ComponentCount> positions{};
-    if (design.Method2Ticked) {
-        for (int i = 0; i < ComponentCount; ++i) {
-            masses[std::size_t(i)] = read.Single(ComponentMassField(i));
-            positions[std::size_t(i)] = read.Single(ComponentCgField(i));
-        }
-    }
-    const float noseLength = read.Scaled(DesignField::NoseLength, MillimetresToCentimetres);
-    const float bodyLength = read.Scaled(DesignField::BodyLength, MillimetresToCentimetres);
-    const float bodyDiameter = read.Scaled(DesignField::BodyDiameter, MillimetresToCentimetres);
-    const float lugLength = read.Single(DesignField::LugLength);
-    const float lugOuterDiameter = read.Single(DesignField::LugOuterDiameter);
-    const float lugInnerDiameter = read.Single(DesignField::LugInnerDiameter);
-    FinSet fins;
-    fins.Count = read.Whole(DesignField::FinCount);
-    fins.Position = read.Scaled(DesignField::FinPosition, MillimetresToCentimetres);
-    fins.MidChord = read.Scaled(DesignField::FinMidChord, MillimetresToCentimetres);
-    fins.RootChord = read.Scaled(DesignField::FinRootChord, MillimetresToCentimetres);
-    fins.TipChord = read.Scaled(DesignField::FinTipChord, MillimetresToCentimetres);
-    fins.Sweep = read.Scaled(DesignField::FinSweep, MillimetresToCentimetres);
-    fins.Span = read.Scaled(DesignField::FinSpan, MillimetresToCentimetres);
-    const float finThickness = read.Scaled(DesignField::FinThickness, MillimetresToCentimetres);
-    // The motor's figures, from the engine display fields; empty fields mean no motor confirmed.
-    const float engineMass = read.Engine(engine.EngineMass, GramsToKilograms);
-    const float propellantMass = read.Engine(engine.PropellantMass, GramsToKilograms);
-    FlightInputs flightInputs;
-    flightInputs.TotalImpulse = read.EngineSingle(engine.TotalImpulse);
-    flightInputs.ThrustDuration = read.EngineSingle(engine.ThrustDuration);
-    if (const std::optional<RunFailure> rejected = read.Rejection())
-        return *rejected;
+    const MassInputs mass = ReadMass(design, read);
+    return Outcome(read, mass);
+}
 
-    // Mass and centre of gravity. Method 2 comes second, so with both ticked its values stand.
-    if (design.Method2Ticked) {
-        const Computed<MassAndCg> mass = ComponentMassAndCg(masses, positions);
-        if (!mass) {
-            if (mass.error().Fault == MathFault::DivisionByZero)
-                return RunFailure{Failure::InputError, FailureCause::NoMassInTable, ComponentMassField(0),
-                                  AnalysisStep::Mass, mass.error()};
-            return StepFailed(AnalysisStep::Mass, mass.error());
-        }
-        details.BaseMass = mass->BaseMass;
-        details.CgPosition = mass->CgPosition;
-    }
+Result<ShapeInputs, RunFailure> ReadShapeInputs(const RocketDesign &design)
+{
+    FieldReader read(design);
+    const ShapeInputs shape = ReadShape(design, read);
+    return Outcome(read, shape);
+}
+
+Result<std::int32_t, RunFailure> ReadFinCount(const RocketDesign &design)
+{
+    FieldReader read(design);
+    const std::int32_t count = read.Whole(DesignField::FinCount);
+    return Outcome(read, count);
+}
+
+Result<double, RunFailure> ReadTypedNumber(const RocketDesign &design, DesignField field)
+{
+    const Result<double> number = NumericText(design.Text(field));
+    if (!number)
+        return Rejected(field, FailureCause::NotANumber);
+    return number.value();
+}
+
+Result<DesignInputs, RunFailure> ReadDesignInputs(const RocketDesign &design)
+{
+    if (!MethodChosen(design))
+        return MethodNotChosen;
+    FieldReader read(design);
+    DesignInputs inputs;
+    inputs.RocketName = design.RocketName;
+    inputs.DesignerName = design.DesignerName;
+    inputs.Mass = ReadMass(design, read);
+    inputs.Shape = ReadShape(design, read);
+    inputs.BodyLength = read.Scaled(DesignField::BodyLength, MillimetresToCentimetres);
+    inputs.FinThickness = read.Scaled(DesignField::FinThickness, MillimetresToCentimetres);
+    inputs.LugLength = read.Single(DesignField::LugLength);
+    inputs.LugOuterDiameter = read.Single(DesignField::LugOuterDiameter);
+    inputs.LugInnerDiameter = read.Single(DesignField::LugInnerDiameter);
+    return Outcome(read, std::move(inputs));
+}
+
+Result<MotorInputs, RunFailure> ReadMotorInputs(const EngineFigureTexts &engine)
+{
+    // The fields are read as a design's are; an empty or rejected one means no motor was confirmed.
+    bool rejected = false;
+    const auto scaled = [&rejected](const std::string &text, double factor) {
+        const Result<double> number = NumericText(text);
+        const Result<float> stored = number ? StoreSingle(number.value() * factor) : Result<float>(Failure::InputError);
+        rejected = rejected || !stored;
+        return stored ? stored.value() : 0.0f;
+    };
+    const auto single = [&rejected](const std::string &text) {
+        const Result<float> number = NumericTextSingle(text);
+        rejected = rejected || !number;
+        return number ? number.value() : 0.0f;
+    };
+    MotorInputs motor;
+    motor.Designation = engine.Designation;
+    motor.EngineMass = scaled(engine.EngineMass, GramsToKilograms);
+    motor.PropellantMass = scaled(engine.PropellantMass, GramsToKilograms);
+    motor.TotalImpulse = single(engine.TotalImpulse);
+    motor.ThrustDuration = single(engine.ThrustDuration);
+    if (rejected)
+        return RunFailure{FailureCause::NoEngine, std::nullopt, {}, {}};
+    return motor;
+}
+
+Result<RunInputs, RunFailure> ReadRunInputs(const RocketDesign &design, const EngineFigureTexts &engine)
+{
+    Result<DesignInputs, RunFailure> designInputs = ReadDesignInputs(design);
+    if (!designInputs)
+        return designInputs.error();
+    Result<MotorInputs, RunFailure> motor = ReadMotorInputs(engine);
+    if (!motor)
+        return motor.error();
+    return RunInputs{std::move(designInputs).value(), std::move(motor).value()};
+}
+
+Result<MassAndCg, RunFailure> RunCentreOfGravity(const MassInputs &inputs)
+{
+    // Method 2 comes second, so with both ticked its values stand.
+    if (!inputs.FromTable)
+        return inputs.Hung;
+    const Computed<MassAndCg> mass = ComponentMassAndCg(inputs.Masses, inputs.Positions);
+    if (mass)
+        return mass.value();
+    if (mass.error().Fault == MathFault::DivisionByZero)
+        return RunFailure{FailureCause::NoMassInTable, ComponentMassField(0), AnalysisStep::Mass, mass.error()};
+    return StepFailed(AnalysisStep::Mass, mass.error());
+}
+
+Result<CentreOfPressureFigures, RunFailure> RunCentreOfPressure(const ShapeInputs &inputs)
+{
+    const Computed<CentreOfPressureFigures> cp =
+        CentreOfPressure(inputs.NoseShape, inputs.NoseLength, inputs.BodyDiameter, inputs.Fins);
+    if (!cp)
+        return StepFailed(AnalysisStep::CentreOfPressure, cp.error(), {{DesignField::BodyDiameter, inputs.BodyDiameter}});
+    return cp.value();
+}
+
+std::span<const DetailField> DetailFields()
+{
+    using D = const AnalysisDetails &;
+    static constexpr DetailField fields[] = {
+        {"BaseMass", [](D d) -> DetailValue { return d.Mass.BaseMass; }},
+        {"CgPosition", [](D d) -> DetailValue { return d.Mass.CgPosition; }},
+        {"AverageMass", [](D d) -> DetailValue { return d.Motor.AverageMass; }},
+        {"BurnoutMass", [](D d) -> DetailValue { return d.Motor.BurnoutMass; }},
+        {"NoseCpFactor", [](D d) -> DetailValue { return d.CentreOfPressure.NoseCpFactor; }},
+        {"InterferenceFactor", [](D d) -> DetailValue { return d.CentreOfPressure.InterferenceFactor; }},
+        {"FinNormalForce", [](D d) -> DetailValue { return d.CentreOfPressure.FinNormalForce; }},
+        {"FinCpPosition", [](D d) -> DetailValue { return d.CentreOfPressure.FinCpPosition; }},
+        {"CpPosition", [](D d) -> DetailValue { return d.CentreOfPressure.CpPosition; }},
+        {"StabilityRatio", [](D d) -> DetailValue { return d.StabilityRatio; }},
+        {"TotalLength", [](D d) -> DetailValue { return d.TotalLength; }},
+        {"ReynoldsNumber", [](D d) -> DetailValue { return d.Drag.ReynoldsNumber; }},
+        {"SkinFriction", [](D d) -> DetailValue { return d.Drag.SkinFriction; }},
+        {"BodyFrictionDrag", [](D d) -> DetailValue { return d.Drag.BodyFrictionDrag; }},
+        {"BodyLengthDrag", [](D d) -> DetailValue { return d.Drag.BodyLengthDrag; }},
+        {"FinAreaDrag", [](D d) -> DetailValue { return d.Drag.FinAreaDrag; }},
+        {"FinTipDrag", [](D d) -> DetailValue { return d.Drag.FinTipDrag; }},
+        {"LugDrag", [](D d) -> DetailValue { return d.Drag.LugDrag; }},
+        {"DragCoefficient", [](D d) -> DetailValue { return d.Drag.DragCoefficient; }},
+        {"DragArea", [](D d) -> DetailValue { return d.Flight.DragArea; }},
+        {"BoostHeight", [](D d) -> DetailValue { return d.Flight.BoostHeight; }},
+        {"BurnoutSpeed", [](D d) -> DetailValue { return d.Flight.BurnoutSpeed; }},
+        {"CoastP", [](D d) -> DetailValue { return d.Flight.CoastP; }},
+        {"CoastHeight", [](D d) -> DetailValue { return d.Flight.CoastHeight; }},
+        {"Altitude", [](D d) -> DetailValue { return d.Flight.Altitude; }},
+    };
+    return fields;
+}
+
+Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs)
+{
+    const DesignInputs &design = inputs.Design;
+    const MotorInputs &motor = inputs.Motor;
+    const FinSet &fins = design.Shape.Fins;
+    const float bodyDiameter = design.Shape.BodyDiameter;
+    AnalysisDetails details;
+
+    const Result<MassAndCg, RunFailure> mass = RunCentreOfGravity(design.Mass);
+    if (!mass)
+        return mass.error();
+    details.Mass = mass.value();
 
     // Centre of pressure, stability and total length.
-    const Computed<CentreOfPressureFigures> cp = CentreOfPressure(design.NoseShape, noseLength, bodyDiameter, fins);
+    const Result<CentreOfPressureFigures, RunFailure> cp = RunCentreOfPressure(design.Shape);
     if (!cp)
-        return StepFailed(AnalysisStep::CentreOfPressure, cp.error(), {{DesignField::BodyDiameter, bodyDiameter}});
-    details.NoseCpFactor = cp->NoseCpFactor;
-    details.InterferenceFactor = cp->InterferenceFactor;
-    details.FinNormalForce = cp->FinNormalForce;
-    details.FinCpPosition = cp->FinCpPosition;
-    details.CpPosition = cp->CpPosition;
-    const Computed<float> stability = StabilityRatio(details.CpPosition, details.CgPosition, bodyDiameter);
+        return cp.error();
+    details.CentreOfPressure = cp.value();
+    const Computed<float> stability = StabilityRatio(details.CentreOfPressure.CpPosition, details.Mass.CgPosition, bodyDiameter);
     if (!stability)
         return StepFailed(AnalysisStep::Stability, stability.error(), {{DesignField::BodyDiameter, bodyDiameter}});
     details.StabilityRatio = stability.value();
-    const Computed<float> totalLength = TotalLength(noseLength, bodyLength, fins);
+    const Computed<float> totalLength = TotalLength(design.Shape.NoseLength, design.BodyLength, fins);
     if (!totalLength)
         return StepFailed(AnalysisStep::TotalLength, totalLength.error());
     details.TotalLength = totalLength.value();
@@ -274,73 +350,70 @@ Result<AnalysisRun, RunFailure> RunAnalysis(const RocketDesign &design, const En
     // Drag.
     DragInputs dragInputs;
     dragInputs.TotalLength = details.TotalLength;
-    dragInputs.BodyLength = bodyLength;
+    dragInputs.BodyLength = design.BodyLength;
     dragInputs.BodyDiameter = bodyDiameter;
     dragInputs.FinCount = fins.Count;
     dragInputs.FinMidChord = fins.MidChord;
     dragInputs.FinSpan = fins.Span;
     dragInputs.FinRootChord = fins.RootChord;
     dragInputs.FinTipChord = fins.TipChord;
-    dragInputs.FinThickness = finThickness;
-    dragInputs.LugLength = lugLength;
-    dragInputs.LugOuterDiameter = lugOuterDiameter;
-    dragInputs.LugInnerDiameter = lugInnerDiameter;
+    dragInputs.FinThickness = design.FinThickness;
+    dragInputs.LugLength = design.LugLength;
+    dragInputs.LugOuterDiameter = design.LugOuterDiameter;
+    dragInputs.LugInnerDiameter = design.LugInnerDiameter;
     const Computed<DragFigures> drag = DragCoefficient(dragInputs);
     if (!drag)
         return StepFailed(AnalysisStep::Drag, drag.error(),
                           {{DesignField::BodyDiameter, bodyDiameter}, {DesignField::FinRootChord, fins.RootChord},
-                           {DesignField::LugOuterDiameter, lugOuterDiameter}, {DesignField::LugLength, lugLength}});
-    details.ReynoldsNumber = drag->ReynoldsNumber;
-    details.SkinFriction = drag->SkinFriction;
-    details.BodyFrictionDrag = drag->BodyFrictionDrag;
-    details.BodyLengthDrag = drag->BodyLengthDrag;
-    details.FinAreaDrag = drag->FinAreaDrag;
-    details.FinTipDrag = drag->FinTipDrag;
-    details.LugDrag = drag->LugDrag;
-    details.DragCoefficient = drag->DragCoefficient;
+                           {DesignField::LugOuterDiameter, design.LugOuterDiameter},
+                           {DesignField::LugLength, design.LugLength}});
+    details.Drag = drag.value();
 
     // Masses with the motor.
-    const Computed<MotorMasses> motorMasses = MassesWithMotor(details.BaseMass, engineMass, propellantMass);
+    const Computed<MotorMasses> motorMasses = MassesWithMotor(details.Mass.BaseMass, motor.EngineMass, motor.PropellantMass);
     if (!motorMasses)
         return StepFailed(AnalysisStep::MotorMasses, motorMasses.error());
-    details.AverageMass = motorMasses->AverageMass;
-    details.BurnoutMass = motorMasses->BurnoutMass;
+    details.Motor = motorMasses.value();
 
     // Flight.
-    flightInputs.AverageMass = details.AverageMass;
-    flightInputs.BurnoutMass = details.BurnoutMass;
-    flightInputs.BodyDiameter = drag->BodyDiameterMetres;
-    flightInputs.DragCoefficient = details.DragCoefficient;
+    FlightInputs flightInputs;
+    flightInputs.TotalImpulse = motor.TotalImpulse;
+    flightInputs.ThrustDuration = motor.ThrustDuration;
+    flightInputs.AverageMass = details.Motor.AverageMass;
+    flightInputs.BurnoutMass = details.Motor.BurnoutMass;
+    flightInputs.BodyDiameter = details.Drag.BodyDiameterMetres;
+    flightInputs.DragCoefficient = details.Drag.DragCoefficient;
     const Computed<FlightFigures> flight = Flight(flightInputs);
     if (!flight) {
         // The flight's roots and logarithms fail for several reasons; the user hears the one that
         // stands behind them: no mass, a negative drag, or too little thrust.
-        if (!(details.AverageMass > 0))
+        if (!(details.Motor.AverageMass > 0))
             return RunFailure{Failure::InputError, FailureCause::NoPositiveMass, std::nullopt, AnalysisStep::Flight,
                               flight.error()};
-        if (details.DragCoefficient < 0)
+        if (details.Drag.DragCoefficient < 0)
             return RunFailure{Failure::InputError, FailureCause::NegativeDrag,
                               fins.Count < 0 ? std::optional(DesignField::FinCount) : std::nullopt,
                               AnalysisStep::Flight, flight.error()};
         if (ThrustBelowWeight(flightInputs))
-            return RunFailure{Failure::InputError, FailureCause::ThrustBelowWeight, std::nullopt, AnalysisStep::Flight,
-                              flight.error()};
+            return RunFailure{FailureCause::ThrustBelowWeight, std::nullopt, AnalysisStep::Flight, flight.error()};
         return StepFailed(AnalysisStep::Flight, flight.error());
     }
-    details.DragArea = flight->DragArea;
-    details.BoostHeight = flight->BoostHeight;
-    details.BurnoutSpeed = flight->BurnoutSpeed;
-    details.CoastP = flight->CoastP;
-    details.CoastHeight = flight->CoastHeight;
-    details.Altitude = flight->Altitude;
-    details.BoostX = flight->BoostX;
+    details.Flight = flight.value();
 
     // The figures are those of the motor last confirmed, so the result names that motor, whatever
     // the drop-down shows now.
-    Computed<SimulationResult> published = Publishable(design, engine.Designation, details, drag->BodyDiameterMetres);
+    Computed<SimulationResult> published = Publishable(design, motor.Designation, details);
     if (!published)
         return StepFailed(AnalysisStep::Display, published.error());
     return AnalysisRun{std::move(published).value(), details};
+}
+
+Result<AnalysisRun, RunFailure> RunAnalysis(const RocketDesign &design, const EngineFigureTexts &engine)
+{
+    const Result<RunInputs, RunFailure> inputs = ReadRunInputs(design, engine);
+    if (!inputs)
+        return inputs.error();
+    return ComputeRun(inputs.value());
 }
 
 } // namespace altivane

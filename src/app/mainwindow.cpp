@@ -380,7 +380,7 @@ void Main::Simulate_Click()
     const auto run = RunAnalysis(design, EngineFigures());
     if (!run) {
         const RunFailure &failure = run.error();
-        if (failure == Failure::MethodNotChosen) {
+        if (failure.Kind() == Failure::MethodNotChosen) {
             ShowErrorMessage(this, QString::fromUtf8(MethodNotChosenMessage.data(), qsizetype(MethodNotChosenMessage.size())));
             return;
         }

@@ -64,33 +64,17 @@ FileReport InputFailed(const QString &path, const RunFailure &failure, const Loa
     return {false, line.Text()};
 }
 
+// Every detail of the run, by the analysis's own list: floats as their shortest exact text.
 JsonLine DetailMembers(const AnalysisDetails &details)
 {
     JsonLine line;
-    line.ExactFloat("BaseMass", details.BaseMass)
-        .ExactFloat("CgPosition", details.CgPosition)
-        .ExactFloat("AverageMass", details.AverageMass)
-        .ExactFloat("BurnoutMass", details.BurnoutMass)
-        .ExactFloat("NoseCpFactor", details.NoseCpFactor)
-        .ExactFloat("InterferenceFactor", details.InterferenceFactor)
-        .ExactFloat("FinNormalForce", details.FinNormalForce)
-        .ExactFloat("FinCpPosition", details.FinCpPosition)
-        .ExactFloat("CpPosition", details.CpPosition)
-        .ExactFloat("StabilityRatio", details.StabilityRatio)
-        .ExactFloat("TotalLength", details.TotalLength)
-        .Integer("ReynoldsNumber", details.ReynoldsNumber)
-        .ExactFloat("SkinFriction", details.SkinFriction)
-        .ExactFloat("BodyFrictionDrag", details.BodyFrictionDrag)
-        .ExactFloat("BodyLengthDrag", details.BodyLengthDrag)
-        .ExactFloat("FinAreaDrag", details.FinAreaDrag)
-        .ExactFloat("FinTipDrag", details.FinTipDrag)
-        .ExactFloat("LugDrag", details.LugDrag)
-        .ExactFloat("DragCoefficient", details.DragCoefficient)
-        .ExactFloat("DragArea", details.DragArea)
-        .ExactFloat("BoostHeight", details.BoostHeight)
-        .ExactFloat("BurnoutSpeed", details.BurnoutSpeed)
-        .ExactFloat("CoastHeight", details.CoastHeight)
-        .Integer("Altitude", details.Altitude);
+    for (const DetailField &field : DetailFields()) {
+        const DetailValue value = field.Of(details);
+        if (const float *number = std::get_if<float>(&value))
+            line.ExactFloat(field.Name, *number);
+        else
+            line.Integer(field.Name, std::get<std::int32_t>(value));
+    }
     return line;
 }
 
@@ -133,7 +117,7 @@ FileReport AnalyseFile(const QString &path, bool details)
     // Just after starting the engine fields are empty; the confirm fills them when the row exists.
     const auto run = RunAnalysis(design, EngineFigureTextsFor(design.EngineType).value_or(EngineFigureTexts{}));
     if (!run) {
-        if (run.error() == Failure::MethodNotChosen)
+        if (run.error().Kind() == Failure::MethodNotChosen)
             return Failed(path, "method", Utf8(FailureMessage(Failure::MethodNotChosen)), loaded->Warnings);
         return InputFailed(path, run.error(), loaded.value());
     }

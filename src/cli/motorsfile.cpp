@@ -33,7 +33,7 @@ QByteArray RowLine(const QString &path, const MotorGuideRow &row)
     line.String("file", path).String("engine", Latin1(row.Engine.Designation));
     if (!row.Run) {
         line.Bool("ok", false);
-        return AddRunFailure(line, FailureOf(row.Stop.value_or(RunStop::Flight))).Text();
+        return AddRunFailure(line, row.Failure ? row.Failure->Kind() : Failure::InputError).Text();
     }
     line.Bool("ok", true).Object("result", ResultMembers(row.Run->Result));
     if (!row.Timing)

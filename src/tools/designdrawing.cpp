@@ -1,11 +1,9 @@
 #include "tools/designdrawing.h"
 
-#include "analysis/checkedmath.h"
-#include "analysis/mass.h"
-#include "analysis/stability.h"
-#include "design/designfile.h"
+#include "analysis/analysis.h"
+#include "analysis/failurereason.h"
+#include "design/failuremessages.h"
 #include "design/numbers.h"
-#include "design/numerictext.h"
 
 #include <algorithm>
 #include <array>
@@ -17,55 +15,17 @@ namespace altivane {
 
 namespace {
 
-constexpr double MillimetresToCentimetres = 0.1;
+constexpr double CentimetresToMillimetres = 10;
 constexpr int NoseSteps = 24; // straight pieces per side of a curved nose
 
-// The field's caption, as the main window draws it beside the field: "ボディーチューブ 直径 (db)".
-std::string Caption(DesignField field)
+// What the user reads for a failure of the run's reader or of a step: the same words a run's
+// message box gives below its main text, or the main text itself where that says it all.
+std::string Reason(const RunFailure &failure, const RocketDesign &design)
 {
-    const int item = field == DesignField::FinCount     ? FinCountItem
-                     : field == DesignField::EngineType ? EngineTypeItem
-                                                        : int(field) + 1;
-    return std::string(DesignItemCaption(item));
-}
-
-// Why a field's text is not a number yet, or "" when it is one.
-std::string Complaint(const RocketDesign &design, DesignField field)
-{
-    const std::string &text = design.Text(field);
-    if (NumericText(text))
-        return {};
-    if (text.find_first_not_of(" \t") == std::string::npos)
-        return Caption(field) + " が未入力です";
-    return Caption(field) + " は半角の数値で入力して下さい";
-}
-
-// The fields a simulation run reads, in the window's order (top to bottom, left column first).
-std::vector<DesignField> FieldsRead(const RocketDesign &design)
-{
-    using F = DesignField;
-    std::vector<F> fields{F::NoseLength,   F::BodyLength,  F::BodyDiameter, F::LugLength,   F::LugOuterDiameter,
-                          F::LugInnerDiameter, F::FinCount, F::FinPosition, F::FinMidChord, F::FinRootChord,
-                          F::FinTipChord,  F::FinSweep,    F::FinSpan,      F::FinThickness};
-    if (design.Method2Ticked) {
-        for (int i = 0; i < ComponentCount; ++i) {
-            fields.push_back(ComponentMassField(i));
-            fields.push_back(ComponentCgField(i));
-        }
-    } else if (design.Method1Ticked) {
-        fields.push_back(F::HangCgDistance);
-        fields.push_back(F::MassWithoutEngine);
-    }
-    return fields;
-}
-
-std::string FirstComplaint(const RocketDesign &design, std::initializer_list<DesignField> fields)
-{
-    for (DesignField field : fields) {
-        if (std::string complaint = Complaint(design, field); !complaint.empty())
-            return complaint;
-    }
-    return {};
+    std::string reason = FailureReason(failure, design);
+    if (reason.empty())
+        reason = std::string(FailureMessage(failure.Kind()));
+    return reason;
 }
 
 // A number with a fixed count of decimals, "." whatever the process locale.
@@ -79,22 +39,10 @@ std::string Fixed(double value, int decimals)
     return std::string(buffer.data(), end);
 }
 
-// A length field as the analysis stores it [cm]: the typed millimetres × 0.1 in single precision.
-std::optional<float> Centimetres(const std::string &text)
+// A length for drawing [mm], the number as typed; nothing when the run would not read it.
+std::optional<double> Millimetres(const RocketDesign &design, DesignField field)
 {
-    const Result<double> number = NumericText(text);
-    if (!number)
-        return std::nullopt;
-    const Result<float> stored = StoreSingle(number.value() * MillimetresToCentimetres);
-    if (!stored)
-        return std::nullopt;
-    return stored.value();
-}
-
-// A length for drawing [mm], exactly as typed.
-std::optional<double> Millimetres(const std::string &text)
-{
-    const Result<double> number = NumericText(text);
+    const Result<double, RunFailure> number = ReadTypedNumber(design, field);
     if (!number || !std::isfinite(number.value()))
         return std::nullopt;
     return number.value();
@@ -148,90 +96,36 @@ OutlineMm FinOutline(double position, double radius, const FinShape &fin, double
 void PlaceCentreOfGravity(const RocketDesign &design, DesignDrawing &drawing)
 {
     AxisMarker &cg = drawing.Cg;
-    if (!design.Method1Ticked && !design.Method2Ticked) {
-        cg.Missing = "「方法」のチェックボックスのどちらかをチェックして下さい";
+    const Result<MassInputs, RunFailure> inputs = ReadMassInputs(design);
+    const Result<MassAndCg, RunFailure> mass =
+        inputs ? RunCentreOfGravity(inputs.value()) : Result<MassAndCg, RunFailure>(inputs.error());
+    if (!mass) {
+        cg.Missing = Reason(mass.error(), design);
         return;
     }
-    // As in the run: method 2 is taken second, so with both ticked its position stands.
-    if (design.Method2Ticked) {
-        std::array<float, ComponentCount> masses{};
-        std::array<float, ComponentCount> positions{};
-        for (int i = 0; i < ComponentCount; ++i) {
-            const auto i_ = std::size_t(i);
-            for (DesignField field : {ComponentMassField(i), ComponentCgField(i)}) {
-                if (std::string complaint = Complaint(design, field); !complaint.empty()) {
-                    cg.Missing = complaint;
-                    return;
-                }
-            }
-            const Result<float> mass = NumericTextSingle(design.ComponentMass[i_]);
-            const Result<float> position = NumericTextSingle(design.ComponentCg[i_]);
-            if (!mass || !position) {
-                cg.Missing = "方法－2 の数値が大きすぎて計算できません";
-                return;
-            }
-            masses[i_] = mass.value();
-            positions[i_] = position.value();
-        }
-        const auto table = ComponentMassAndCg(masses, positions);
-        if (!table) {
-            cg.Missing = "方法－2 の重量の合計が 0 のため重心を計算できません";
-            return;
-        }
-        cg.Position = double(table->CgPosition) * 10;
-    } else {
-        if (std::string complaint = Complaint(design, DesignField::HangCgDistance); !complaint.empty()) {
-            cg.Missing = complaint;
-            return;
-        }
-        const std::optional<float> hang = Centimetres(design.HangCgDistance);
-        if (!hang) {
-            cg.Missing = Caption(DesignField::HangCgDistance) + " が大きすぎて計算できません";
-            return;
-        }
-        cg.Position = double(*hang) * 10;
-    }
+    cg.Position = double(mass->CgPosition) * CentimetresToMillimetres;
 }
 
 void PlaceCentreOfPressure(const RocketDesign &design, DesignDrawing &drawing, float &bodyDiameterCm)
 {
-    using F = DesignField;
     AxisMarker &cp = drawing.Cp;
-    cp.Missing = FirstComplaint(design, {F::NoseLength, F::BodyDiameter, F::FinCount, F::FinPosition, F::FinMidChord,
-                                         F::FinRootChord, F::FinTipChord, F::FinSweep, F::FinSpan});
-    if (!cp.Missing.empty())
-        return;
-    const auto noseLength = Centimetres(design.NoseLength);
-    const auto bodyDiameter = Centimetres(design.BodyDiameter);
-    const auto position = Centimetres(design.FinPosition);
-    const auto midChord = Centimetres(design.FinMidChord);
-    const auto rootChord = Centimetres(design.FinRootChord);
-    const auto tipChord = Centimetres(design.FinTipChord);
-    const auto sweep = Centimetres(design.FinSweep);
-    const auto span = Centimetres(design.FinSpan);
-    const Result<std::int32_t> count = RoundHalfEven(NumericText(design.FinCount).value());
-    if (!noseLength || !bodyDiameter || !position || !midChord || !rootChord || !tipChord || !sweep || !span
-        || !count) {
-        cp.Missing = "数値が大きすぎて圧力中心を計算できません";
-        return;
-    }
-    const FinSet fins{count.value(), *position, *midChord, *rootChord, *tipChord, *sweep, *span};
-    const auto figures = CentreOfPressure(design.NoseShape, *noseLength, *bodyDiameter, fins);
+    const Result<ShapeInputs, RunFailure> inputs = ReadShapeInputs(design);
+    const Result<CentreOfPressureFigures, RunFailure> figures =
+        inputs ? RunCentreOfPressure(inputs.value()) : Result<CentreOfPressureFigures, RunFailure>(inputs.error());
     if (!figures) {
-        // Only a divisor of 0 or a negative root stops it: d = 0, a + b = 0, d/2 + s = 0 and the like.
-        cp.Missing = "直径・翼弦・スパンの組み合わせで 0 による割り算になるため、圧力中心を計算できません";
+        cp.Missing = Reason(figures.error(), design);
         return;
     }
-    cp.Position = double(figures->CpPosition) * 10;
-    bodyDiameterCm = *bodyDiameter;
+    cp.Position = double(figures->CpPosition) * CentimetresToMillimetres;
+    bodyDiameterCm = inputs->BodyDiameter;
 }
 
 void JudgeStability(DesignDrawing &drawing, float bodyDiameterCm)
 {
     if (!drawing.Cg.Position || !drawing.Cp.Position)
         return;
-    const float cp = float(*drawing.Cp.Position / 10);
-    const float cg = float(*drawing.Cg.Position / 10);
+    const float cp = float(*drawing.Cp.Position / CentimetresToMillimetres);
+    const float cg = float(*drawing.Cg.Position / CentimetresToMillimetres);
     const auto ratio = StabilityRatio(cp, cg, bodyDiameterCm);
     if (!ratio)
         return;
@@ -246,9 +140,9 @@ void JudgeStability(DesignDrawing &drawing, float bodyDiameterCm)
 void DrawShape(const RocketDesign &design, DesignDrawing &drawing)
 {
     // Plain values with flags: g++ 12 sees optionals of double here as maybe uninitialised.
-    const auto noseLength = Millimetres(design.NoseLength);
-    const auto bodyLength = Millimetres(design.BodyLength);
-    const auto diameter = Millimetres(design.BodyDiameter);
+    const auto noseLength = Millimetres(design, DesignField::NoseLength);
+    const auto bodyLength = Millimetres(design, DesignField::BodyLength);
+    const auto diameter = Millimetres(design, DesignField::BodyDiameter);
     const bool round = diameter && *diameter > 0;
     const double radius = round ? *diameter / 2 : 0;
     if (round)
@@ -269,9 +163,9 @@ void DrawShape(const RocketDesign &design, DesignDrawing &drawing)
         drawing.Length = std::max(drawing.Length, bodyEnd);
     }
 
-    const auto lugLength = Millimetres(design.LugLength);
-    const auto lugOuter = Millimetres(design.LugOuterDiameter);
-    const auto lugInner = Millimetres(design.LugInnerDiameter);
+    const auto lugLength = Millimetres(design, DesignField::LugLength);
+    const auto lugOuter = Millimetres(design, DesignField::LugOuterDiameter);
+    const auto lugInner = Millimetres(design, DesignField::LugInnerDiameter);
     if (lugOuter && lugInner && *lugInner >= *lugOuter)
         drawing.Notes.push_back("ランチラグの内径 (dli) が外径 (dlo) 以上です（このランチラグは作れません）");
     if (drawing.Body && lugLength && *lugLength > 0 && lugOuter && *lugOuter > 0) {
@@ -279,15 +173,13 @@ void DrawShape(const RocketDesign &design, DesignDrawing &drawing)
         drawing.Lug = Rectangle(left, radius, left + *lugLength, radius + *lugOuter);
     }
 
-    if (const auto count = NumericText(design.FinCount)) {
-        if (const Result<std::int32_t> whole = RoundHalfEven(count.value()))
-            drawing.FinCount = whole.value();
-    }
-    const auto position = Millimetres(design.FinPosition);
-    const auto rootChord = Millimetres(design.FinRootChord);
-    const auto tipChord = Millimetres(design.FinTipChord);
-    const auto sweep = Millimetres(design.FinSweep);
-    const auto span = Millimetres(design.FinSpan);
+    if (const Result<std::int32_t, RunFailure> count = ReadFinCount(design))
+        drawing.FinCount = count.value();
+    const auto position = Millimetres(design, DesignField::FinPosition);
+    const auto rootChord = Millimetres(design, DesignField::FinRootChord);
+    const auto tipChord = Millimetres(design, DesignField::FinTipChord);
+    const auto sweep = Millimetres(design, DesignField::FinSweep);
+    const auto span = Millimetres(design, DesignField::FinSpan);
     if (span && *span <= 0)
         drawing.Notes.push_back("尾翼のスパン s が 0 以下です（この尾翼は作れません）");
     if ((rootChord && *rootChord <= 0) || (tipChord && *tipChord < 0))
@@ -364,19 +256,9 @@ DesignDrawing DrawDesign(const RocketDesign &design, const EngineFigureTexts &en
     if (!AllFinite(drawing))
         return Refusal("形状の数値が大きすぎるか小さすぎるため、描けません");
 
-    // One line for the user: the first field a run would reject, then a marker that cannot be
-    // placed for another reason, then the motor.
-    for (DesignField field : FieldsRead(design)) {
-        if (drawing.Missing = Complaint(design, field); !drawing.Missing.empty())
-            return drawing;
-    }
-    if (!drawing.Cg.Position)
-        drawing.Missing = drawing.Cg.Missing;
-    else if (!drawing.Cp.Position)
-        drawing.Missing = drawing.Cp.Missing;
-    else if (!NumericText(engine.EngineMass) || !NumericText(engine.PropellantMass) || !NumericText(engine.TotalImpulse)
-             || !NumericText(engine.ThrustDuration))
-        drawing.Missing = "エンジンが決定されていません（エンジンの種類を選んで「決定」を押して下さい）";
+    // One line for the user: why a run would stop, as the run itself says it.
+    if (const Result<AnalysisRun, RunFailure> run = RunAnalysis(design, engine); !run)
+        drawing.Missing = Reason(run.error(), design);
     return drawing;
 }
 

@@ -27,7 +27,7 @@ struct FinShape {
 };
 
 // A marker on the axis: its position from the nose tip [mm] and its caption ("重心 290.0 mm"),
-// or why it cannot be placed yet ("ボディーチューブ 直径 (db) が未入力です").
+// or why it cannot be placed yet, as a run would say it ("ボディーチューブ・直径 (db) が空欄です").
 struct AxisMarker {
     std::optional<double> Position;
     std::string Caption;
@@ -43,8 +43,8 @@ struct StabilityFigure {
 };
 
 // Everything the design view draws. Parts whose fields are not numbers yet are absent; the
-// markers are placed with the analysis's own readings and functions, so they stand where a
-// simulation run would put them.
+// markers are placed with the analysis's own readers and steps, so they stand where a
+// simulation run would put them and are blamed as a run blames them.
 struct DesignDrawing {
     std::optional<OutlineMm> Nose;
     std::optional<OutlineMm> Body;
@@ -57,7 +57,7 @@ struct DesignDrawing {
     AxisMarker Cg;                   // centre of gravity
     AxisMarker Cp;                   // centre of pressure
     std::optional<StabilityFigure> Stability;
-    std::string Missing;             // the first field, in the window's order, that a run would reject; empty when none
+    std::string Missing;             // why a run would stop, in the run's blame order and words; empty when it would not
     bool Refused = false;            // nothing drawn: Missing names the field beyond what can be drawn
     std::vector<std::string> Notes;  // geometry that cannot be built; it never stops the analysis
 };

@@ -31,10 +31,11 @@ std::optional<float> Shown(double value)
     return rounded.value() + 0.0f;
 }
 
-FlightVerdict VerdictOf(const std::optional<AnalysisRun> &run, std::optional<RunStop> stop)
+FlightVerdict VerdictOf(const std::optional<AnalysisRun> &run, const std::optional<RunFailure> &failure)
 {
     if (!run)
-        return stop == RunStop::ThrustBelowWeight ? FlightVerdict::ThrustBelowWeight : FlightVerdict::Rejected;
+        return failure && failure->Cause == FailureCause::ThrustBelowWeight ? FlightVerdict::ThrustBelowWeight
+                                                                            : FlightVerdict::Rejected;
     switch (StabilityBandOf(run->Details.StabilityRatio)) {
     case StabilityBand::Negative:
         return FlightVerdict::Unstable;
@@ -46,6 +47,51 @@ FlightVerdict VerdictOf(const std::optional<AnalysisRun> &run, std::optional<Run
         break;
     }
     return FlightVerdict::NoseHeavy;
+}
+
+Result<AnalysisRun, RunFailure> RunOnMotor(const Result<DesignInputs, RunFailure> &design, const EngineFigureTexts &figures)
+{
+    if (!design)
+        return design.error();
+    Result<MotorInputs, RunFailure> motor = ReadMotorInputs(figures);
+    if (!motor)
+        return motor.error();
+    return ComputeRun(RunInputs{design.value(), std::move(motor).value()});
+}
+
+// Where a run stopped, in one short phrase for the guide's table.
+std::string_view StopText(const RunFailure &failure)
+{
+    switch (failure.Cause) {
+    case FailureCause::MethodNotChosen:
+        return "方法が未選択";
+    case FailureCause::NotANumber:
+    case FailureCause::TooLarge:
+    case FailureCause::NoEngine:
+        return "数値として読めない入力";
+    case FailureCause::ThrustBelowWeight:
+        return "推力不足";
+    case FailureCause::ZeroDivisor:
+    case FailureCause::NoMassInTable:
+    case FailureCause::Arithmetic:
+        break;
+    }
+    switch (failure.Step) {
+    case AnalysisStep::Mass:
+    case AnalysisStep::MotorMasses:
+        return "質量・重心が計算不能";
+    case AnalysisStep::CentreOfPressure:
+    case AnalysisStep::Stability:
+    case AnalysisStep::TotalLength:
+        return "圧力中心・全長が計算不能";
+    case AnalysisStep::Drag:
+        return "抗力係数が計算不能";
+    case AnalysisStep::Flight:
+        return "飛行が計算不能";
+    case AnalysisStep::Display:
+        break;
+    }
+    return "表示値が計算不能";
 }
 
 } // namespace
@@ -90,8 +136,9 @@ std::vector<MotorGuideRow> MotorGuide(const RocketDesign &design)
     }();
 
     // Each run is the design as it would be with that designation typed and confirmed, so the
-    // published result names the motor it used.
-    RocketDesign withMotor = design;
+    // published result names the motor it used. The design's fields are the same for every motor
+    // and are read once; they are blamed before the motor, as in a single run.
+    const Result<DesignInputs, RunFailure> designInputs = ReadDesignInputs(design);
     std::vector<MotorGuideRow> rows;
     rows.reserve(figures.size());
     for (std::size_t i = 0; i < figures.size(); ++i) {
@@ -101,16 +148,16 @@ std::vector<MotorGuideRow> MotorGuide(const RocketDesign &design)
         row.Figures = figures[i];
         // The analysis reads I and tb as single-precision numbers from their texts.
         row.AverageThrust = Shown(double(float(engine.TotalImpulse)) / double(float(engine.ThrustDuration))).value_or(0);
-        withMotor.EngineType = engine.Designation;
-        Result<AnalysisRun, RunStop> run = RunAnalysisExplained(withMotor, row.Figures);
+        Result<AnalysisRun, RunFailure> run = RunOnMotor(designInputs, row.Figures);
         if (run) {
             row.Run = std::move(run).value();
-            if (const auto apogeeTime = ApogeeTime(row.Run->Details.CoastP, row.Run->Details.BurnoutSpeed))
+            const FlightFigures &flight = row.Run->Details.Flight;
+            if (const auto apogeeTime = ApogeeTime(flight.CoastP, flight.BurnoutSpeed))
                 row.Timing = EjectionAt(*apogeeTime, engine.DelayTime);
         } else {
-            row.Stop = run.error();
+            row.Failure = run.error();
         }
-        row.Flight = VerdictOf(row.Run, row.Stop);
+        row.Flight = VerdictOf(row.Run, row.Failure);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -129,36 +176,13 @@ std::string_view EjectionText(EjectionVerdict verdict)
     return "遅い (降下中に放出)";
 }
 
-std::string_view RunStopText(RunStop stop)
-{
-    switch (stop) {
-    case RunStop::MethodNotChosen:
-        return "方法が未選択";
-    case RunStop::FieldRejected:
-        return "数値として読めない入力";
-    case RunStop::Mass:
-        return "質量・重心が計算不能";
-    case RunStop::Shape:
-        return "圧力中心・全長が計算不能";
-    case RunStop::Drag:
-        return "抗力係数が計算不能";
-    case RunStop::ThrustBelowWeight:
-        return "推力不足";
-    case RunStop::Flight:
-        return "飛行が計算不能";
-    case RunStop::Display:
-        break;
-    }
-    return "表示値が計算不能";
-}
-
 std::string_view FlightText(const MotorGuideRow &row)
 {
     switch (row.Flight) {
     case FlightVerdict::ThrustBelowWeight:
         return "推力不足";
     case FlightVerdict::Rejected:
-        return RunStopText(row.Stop.value_or(RunStop::Flight));
+        return row.Failure ? StopText(*row.Failure) : "飛行が計算不能";
     case FlightVerdict::Unstable:
         return "不安定";
     case FlightVerdict::Overlapping:

@@ -42,7 +42,7 @@ std::optional<EjectionTiming> EjectionAt(double apogeeTime, int delayTime);
 // What the guide says of a motor's flight.
 enum class FlightVerdict {
     ThrustBelowWeight, // the motor cannot lift the rocket
-    Rejected,          // the analysis gave no result for another reason (see MotorGuideRow::Stop)
+    Rejected,          // the analysis gave no result for another reason (see MotorGuideRow::Failure)
     Unstable,          // flies, stability band S < 0
     Overlapping,       // 0 ≤ S < 0.5
     Ideal,             // 0.5 ≤ S < 1.5
@@ -54,22 +54,21 @@ struct MotorGuideRow {
     EngineSpec Engine;
     EngineFigureTexts Figures;     // as the confirm shows them in the engine display fields
     float AverageThrust = 0;       // [N] I / tb, one decimal as displayed
-    std::optional<AnalysisRun> Run; // the run's result when it gave one
-    std::optional<RunStop> Stop;    // why not, when it gave none
+    std::optional<AnalysisRun> Run;     // the run's result when it gave one
+    std::optional<RunFailure> Failure;  // why not, when it gave none
     std::optional<EjectionTiming> Timing; // with a result whose coast has a top
     FlightVerdict Flight = FlightVerdict::Rejected;
 };
 
 // Runs the analysis of the design once per catalogue row (all twenty, "A8-5" included), in
 // catalogue order, each as if that designation were typed and confirmed: the run gets the
-// figures the confirm would show, and its result names that designation. The design's own
-// engine choice plays no part.
+// figures the confirm would show, and its result names that designation. The design is read
+// once; the design's own engine choice plays no part.
 std::vector<MotorGuideRow> MotorGuide(const RocketDesign &design);
 
 // Texts of the guide (UTF-8).
 std::string_view EjectionText(EjectionVerdict verdict); // 「適正」, 「早い (上昇中に放出)」, 「遅い (降下中に放出)」
-std::string_view FlightText(const MotorGuideRow &row);  // 「推力不足」, the stability band or why the run stopped
-std::string_view RunStopText(RunStop stop);             // one short phrase
+std::string_view FlightText(const MotorGuideRow &row);  // 「推力不足」, the stability band or, in one short phrase, where the run stopped
 
 // A one-decimal figure of the guide as displayed, always with its decimal: "6.1", "-1.1", "5.0".
 std::string GuideFigure(float shown);

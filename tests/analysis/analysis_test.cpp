@@ -41,12 +41,21 @@ TEST(RunAnalysis, ReferenceDesignPublishesItsFiguresAsTheDisplayShowsThem)
     EXPECT_EQ(result.RunNumber, 0);
 }
 
-// One figure of the run's details as printed for a design.
+// One figure of the run's details, by its name in the details list, as printed for a design.
 struct PrintedFigure {
     const char *figure;
-    float AnalysisDetails::*member;
     const char *printed;
 };
+
+DetailValue DetailNamed(const AnalysisDetails &details, std::string_view name)
+{
+    for (const DetailField &field : DetailFields()) {
+        if (field.Name == name)
+            return field.Of(details);
+    }
+    ADD_FAILURE() << "no detail " << name;
+    return 0;
+}
 
 struct DesignCase {
     const char *name;
@@ -67,67 +76,65 @@ TEST_P(PrintedFiguresTest, ComeOutAsPrinted)
     ASSERT_TRUE(run);
     const AnalysisDetails &details = run->Details;
     for (const PrintedFigure &figure : GetParam().figures)
-        EXPECT_TRUE(ReadsAs(details.*figure.member, figure.printed)) << figure.figure;
+        EXPECT_TRUE(ReadsAs(std::get<float>(DetailNamed(details, figure.figure)), figure.printed)) << figure.figure;
     if (GetParam().reynoldsNumber) {
-        EXPECT_EQ(details.ReynoldsNumber, *GetParam().reynoldsNumber);
+        EXPECT_EQ(details.Drag.ReynoldsNumber, *GetParam().reynoldsNumber);
     }
     if (GetParam().altitude) {
-        EXPECT_EQ(details.Altitude, *GetParam().altitude);
+        EXPECT_EQ(details.Flight.Altitude, *GetParam().altitude);
     }
     if (GetParam().adviceEnd) {
         EXPECT_TRUE(run->Result.Advice.ends_with(*GetParam().adviceEnd)) << run->Result.Advice;
     }
 }
 
-using D = AnalysisDetails;
-
 INSTANTIATE_TEST_SUITE_P(Designs, PrintedFiguresTest, testing::Values(
     DesignCase{"reference_design", [](RocketDesign &) {},
-               {{"BaseMass", &D::BaseMass, "0.04"},
-                {"AverageMass", &D::AverageMass, "0.05956"},   // 0.04 + 0.0258 - 0.01248 / 2
-                {"BurnoutMass", &D::BurnoutMass, "0.05332"},   // 0.04 + 0.0258 - 0.01248
-                {"InterferenceFactor", &D::InterferenceFactor, "1.19872"}, // 1 + 1.24 / (1.24 + 5): three fins, d / 2 = 1.24 cm
-                {"FinNormalForce", &D::FinNormalForce, "23.4753"},
-                {"FinCpPosition", &D::FinCpPosition, "33.5"},
-                {"CpPosition", &D::CpPosition, "31.126"},
-                {"StabilityRatio", &D::StabilityRatio, "0.857"},
-                {"TotalLength", &D::TotalLength, "37.0"},      // fin end and body end coincide
-                {"SkinFriction", &D::SkinFriction, "0.0024713"},
-                {"BodyFrictionDrag", &D::BodyFrictionDrag, "0.125145"},
-                {"BodyLengthDrag", &D::BodyLengthDrag, "0.026371"},
-                {"FinAreaDrag", &D::FinAreaDrag, "0.284793"},
-                {"FinTipDrag", &D::FinTipDrag, "0.186410"},
-                {"LugDrag", &D::LugDrag, "0.050270"},
-                {"DragCoefficient", &D::DragCoefficient, "0.672989"},
-                {"DragArea", &D::DragArea, "3.24923e-4"},
-                {"BoostHeight", &D::BoostHeight, "113.99"},
-                {"BurnoutSpeed", &D::BurnoutSpeed, "119.457"},
-                {"CoastHeight", &D::CoastHeight, "252.26"}},
+               {{"BaseMass", "0.04"},
+                {"AverageMass", "0.05956"},   // 0.04 + 0.0258 - 0.01248 / 2
+                {"BurnoutMass", "0.05332"},   // 0.04 + 0.0258 - 0.01248
+                {"InterferenceFactor", "1.19872"}, // 1 + 1.24 / (1.24 + 5): three fins, d / 2 = 1.24 cm
+                {"FinNormalForce", "23.4753"},
+                {"FinCpPosition", "33.5"},
+                {"CpPosition", "31.126"},
+                {"StabilityRatio", "0.857"},
+                {"TotalLength", "37.0"},      // fin end and body end coincide
+                {"SkinFriction", "0.0024713"},
+                {"BodyFrictionDrag", "0.125145"},
+                {"BodyLengthDrag", "0.026371"},
+                {"FinAreaDrag", "0.284793"},
+                {"FinTipDrag", "0.186410"},
+                {"LugDrag", "0.050270"},
+                {"DragCoefficient", "0.672989"},
+                {"DragArea", "3.24923e-4"},
+                {"BoostHeight", "113.99"},
+                {"BurnoutSpeed", "119.457"},
+                {"CoastHeight", "252.26"}},
                759910, 366, MatchedAndIdeal},
     DesignCase{"four_fins", [](RocketDesign &d) { d.FinCount = "4"; },
-               {{"FinNormalForce", &D::FinNormalForce, "31.3004"},
-                {"CpPosition", &D::CpPosition, "31.684"},
-                {"StabilityRatio", &D::StabilityRatio, "1.082"}},
+               {{"FinNormalForce", "31.3004"},
+                {"CpPosition", "31.684"},
+                {"StabilityRatio", "1.082"}},
                std::nullopt, std::nullopt, std::nullopt},
     // Six fins halve the interference increment.
     DesignCase{"six_fins", [](RocketDesign &d) { d.FinCount = "6"; },
-               {{"InterferenceFactor", &D::InterferenceFactor, "1.09936"},
-                {"FinNormalForce", &D::FinNormalForce, "43.0590"},
-                {"CpPosition", &D::CpPosition, "32.158"},
-                {"StabilityRatio", &D::StabilityRatio, "1.273"}},
+               {{"InterferenceFactor", "1.09936"},
+                {"FinNormalForce", "43.0590"},
+                {"CpPosition", "32.158"},
+                {"StabilityRatio", "1.273"}},
                std::nullopt, std::nullopt, std::nullopt},
     DesignCase{"hung_at_210", [](RocketDesign &d) { d.HangCgDistance = "210"; },
-               {{"BaseMass", &D::BaseMass, "0.04"},
-                {"CgPosition", &D::CgPosition, "21.0"},
-                {"StabilityRatio", &D::StabilityRatio, "4.083"}},
+               {{"BaseMass", "0.04"},
+                {"CgPosition", "21.0"},
+                {"StabilityRatio", "4.083"}},
                std::nullopt, std::nullopt,
                "重心が前過ぎるため、静安定は強いのですが、横風などによって姿勢や方向が変化しやすくなってしまいます。"},
     // Re = 20.0 × 0.3 / 1.4607e-5 = 410761.96 rounds up; laminar friction.
     DesignCase{"shortened_body", [](RocketDesign &d) { d.BodyLength = "130"; d.FinPosition = "140"; },
-               {{"TotalLength", &D::TotalLength, "20.0"},
-                {"SkinFriction", &D::SkinFriction, "0.0020721"},
-                {"BodyFrictionDrag", &D::BodyFrictionDrag, "0.047218"},
-                {"DragCoefficient", &D::DragCoefficient, "0.580119"}},
+               {{"TotalLength", "20.0"},
+                {"SkinFriction", "0.0020721"},
+                {"BodyFrictionDrag", "0.047218"},
+                {"DragCoefficient", "0.580119"}},
                410762, std::nullopt, std::nullopt},
     // Method 2 with nose 10 g at 40 mm, body 20 g at 200, fins 10 g at 340, engine 25.8 g and
     // mount 5 g at 330: 0.0708 kg and (400 + 4000 + 3400 + 8514 + 1650) / 70.8 × 0.1 = 25.37 cm.
@@ -138,15 +145,15 @@ INSTANTIATE_TEST_SUITE_P(Designs, PrintedFiguresTest, testing::Values(
                    d.ComponentMass = {"10", "0", "20", "10", "25.8", "5", "0", "0"};
                    d.ComponentCg = {"40", "0", "200", "340", "330", "330", "0", "0"};
                },
-               {{"BaseMass", &D::BaseMass, "0.0708"}, {"CgPosition", &D::CgPosition, "25.37"}},
+               {{"BaseMass", "0.0708"}, {"CgPosition", "25.37"}},
                std::nullopt, std::nullopt, std::nullopt},
     // Fins reaching 10 mm behind the body: L = 32 + 3 + 3 = 38 cm.
     DesignCase{"fins_behind_the_body", [](RocketDesign &d) { d.FinPosition = "320"; },
-               {{"TotalLength", &D::TotalLength, "38.0"}}, std::nullopt, std::nullopt, std::nullopt},
+               {{"TotalLength", "38.0"}}, std::nullopt, std::nullopt, std::nullopt},
     DesignCase{"fin_count_typed_6_5_is_six", [](RocketDesign &d) { d.FinCount = "6.5"; },
-               {{"InterferenceFactor", &D::InterferenceFactor, "1.09936"}}, std::nullopt, std::nullopt, std::nullopt},
+               {{"InterferenceFactor", "1.09936"}}, std::nullopt, std::nullopt, std::nullopt},
     DesignCase{"fin_count_typed_4_5_is_four", [](RocketDesign &d) { d.FinCount = " 4.5 "; },
-               {{"FinNormalForce", &D::FinNormalForce, "31.3004"}}, std::nullopt, std::nullopt, std::nullopt}),
+               {{"FinNormalForce", "31.3004"}}, std::nullopt, std::nullopt, std::nullopt}),
     [](const auto &info) { return info.param.name; });
 
 TEST(RunAnalysis, ThrustEqualToTheWeightReachesNoHeight)
@@ -156,9 +163,9 @@ TEST(RunAnalysis, ThrustEqualToTheWeightReachesNoHeight)
     design.MassWithoutEngine = "1000";
     const auto run = RunAnalysis(design, {"0", "0", "9.8", "1", "0"});
     ASSERT_TRUE(run);
-    EXPECT_EQ(run->Details.BoostHeight, 0);
-    EXPECT_EQ(run->Details.BurnoutSpeed, 0);
-    EXPECT_EQ(run->Details.CoastHeight, 0);
+    EXPECT_EQ(run->Details.Flight.BoostHeight, 0);
+    EXPECT_EQ(run->Details.Flight.BurnoutSpeed, 0);
+    EXPECT_EQ(run->Details.Flight.CoastHeight, 0);
     EXPECT_EQ(run->Result.Altitude, 0);
 }
 
@@ -182,7 +189,7 @@ TEST_P(RunFailureTest, PublishesNothing)
     GetParam().change(design, engine);
     const auto run = RunAnalysis(design, engine);
     ASSERT_FALSE(run);
-    EXPECT_EQ(run.error(), GetParam().expected);
+    EXPECT_EQ(run.error().Kind(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, RunFailureTest, testing::Values(
@@ -221,7 +228,7 @@ TEST(RunAnalysis, EveryFieldItReadsCanEndIt)
         for (const DesignField field : method1Fields) {
             RocketDesign design = ReferenceDesign();
             design.Text(field) = bad;
-            EXPECT_EQ(RunAnalysis(design, ReferenceMotor()).error(), Failure::InputError)
+            EXPECT_EQ(RunAnalysis(design, ReferenceMotor()).error().Kind(), Failure::InputError)
                 << "field " << int(field) << " holding \"" << bad << "\"";
         }
         for (int i = 0; i < 2 * ComponentCount; ++i) {
@@ -230,14 +237,14 @@ TEST(RunAnalysis, EveryFieldItReadsCanEndIt)
             design.Method2Ticked = true;
             design.ComponentMass[0] = "40";
             design.Text(DesignField(int(DesignField::ComponentMass0) + i)) = bad;
-            EXPECT_EQ(RunAnalysis(design, ReferenceMotor()).error(), Failure::InputError) << "component box " << i;
+            EXPECT_EQ(RunAnalysis(design, ReferenceMotor()).error().Kind(), Failure::InputError) << "component box " << i;
         }
         for (std::string EngineFigureTexts::*figure : {&EngineFigureTexts::EngineMass, &EngineFigureTexts::PropellantMass,
                                                        &EngineFigureTexts::TotalImpulse,
                                                        &EngineFigureTexts::ThrustDuration}) {
             EngineFigureTexts engine = ReferenceMotor();
             engine.*figure = bad;
-            EXPECT_EQ(RunAnalysis(ReferenceDesign(), engine).error(), Failure::InputError);
+            EXPECT_EQ(RunAnalysis(ReferenceDesign(), engine).error().Kind(), Failure::InputError);
         }
     }
 }
@@ -276,7 +283,7 @@ TEST(RunAnalysis, ARocketWithoutMassOfItsOwnStillFlies)
     design.MassWithoutEngine = "0";
     const auto run = RunAnalysis(design, ReferenceMotor());
     ASSERT_TRUE(run);
-    EXPECT_TRUE(ReadsAs(run->Details.AverageMass, "0.01956"));
+    EXPECT_TRUE(ReadsAs(run->Details.Motor.AverageMass, "0.01956"));
 }
 
 } // namespace

@@ -102,7 +102,7 @@ TEST(FailureReason, MethodNotChosenNeedsNoReason)
     design.Method1Ticked = false;
     const auto run = RunAnalysis(design, ReferenceMotor());
     ASSERT_FALSE(run);
-    EXPECT_EQ(run.error(), Failure::MethodNotChosen);
+    EXPECT_EQ(run.error().Kind(), Failure::MethodNotChosen);
     EXPECT_EQ(BlamedItem(run.error()), std::nullopt);
     EXPECT_EQ(FailureReason(run.error(), design), "");
 }

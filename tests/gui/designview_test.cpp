@@ -198,7 +198,8 @@ private slots:
         QCOMPARE(window.findChildren<DesignView *>().size(), 1);
     }
 
-    // Typing the reference design field by field: each marker appears once its fields are numbers.
+    // Typing the reference design field by field: each marker appears once the fields the run reads
+    // for it are numbers (the centre of gravity of method 1 needs the mass and the hang point).
     void markersAppearAsTheDesignIsTyped()
     {
         Main window(m_association, m_dialog);
@@ -209,7 +210,7 @@ private slots:
         view->resize(820, 460);
         QVERIFY(QTest::qWaitForWindowExposed(view));
         QVERIFY(!view->Drawing().Cg.Position && !view->Drawing().Cp.Position);
-        QCOMPARE(QString::fromStdString(view->Drawing().Missing), QStringLiteral("ノーズコーン 長さ (Xn) が未入力です"));
+        QCOMPARE(QString::fromStdString(view->Drawing().Missing), QStringLiteral("「方法」のチェックボックスのどちらかをチェックして下さい。"));
         QVERIFY(altivane::testing::SaveShot(view, QStringLiteral("design_view_1_empty")));
 
         struct Step {
@@ -223,7 +224,7 @@ private slots:
             {"Text6", "4", false, false},     {"Combo1", "3", false, false},         {"Text7", "310", false, false},
             {"Text8", "55", false, false},    {"Text9", "60", false, false},         {"Text10", "30", false, false},
             {"Text11", "30", false, false},   {"Text12", "50", false, true},         {"Text13", "2", false, true},
-            {"Check1", nullptr, false, true}, {"Text14", "290", true, true},         {"Text15", "40", true, true},
+            {"Check1", nullptr, false, true}, {"Text14", "290", false, true},         {"Text15", "40", true, true},
         };
         for (const Step &step : steps) {
             QWidget *control = window.findChild<QWidget *>(QString::fromLatin1(step.control));

@@ -122,22 +122,25 @@ void CliTest::detailsReadBackAsTheSameFloats()
     QVERIFY(design);
     const auto expected = RunAnalysis(design->Design, {"25.8", "12.48", "10", "1.7", "5", "C6-5"});
     QVERIFY(expected);
-    const AnalysisDetails &d = expected->Details;
-    const std::pair<const char *, float> floats[] = {
-        {"BaseMass", d.BaseMass}, {"CgPosition", d.CgPosition}, {"AverageMass", d.AverageMass},
-        {"BurnoutMass", d.BurnoutMass}, {"NoseCpFactor", d.NoseCpFactor},
-        {"InterferenceFactor", d.InterferenceFactor}, {"FinNormalForce", d.FinNormalForce},
-        {"FinCpPosition", d.FinCpPosition}, {"CpPosition", d.CpPosition}, {"StabilityRatio", d.StabilityRatio},
-        {"TotalLength", d.TotalLength}, {"SkinFriction", d.SkinFriction}, {"BodyFrictionDrag", d.BodyFrictionDrag},
-        {"BodyLengthDrag", d.BodyLengthDrag}, {"FinAreaDrag", d.FinAreaDrag}, {"FinTipDrag", d.FinTipDrag},
-        {"LugDrag", d.LugDrag}, {"DragCoefficient", d.DragCoefficient}, {"DragArea", d.DragArea},
-        {"BoostHeight", d.BoostHeight}, {"BurnoutSpeed", d.BurnoutSpeed}, {"CoastHeight", d.CoastHeight}};
-    for (const auto &[key, value] : floats) {
-        const QByteArray token = NumberToken(detailsPart, QString::fromLatin1(key));
+    // Every detail of the analysis's list, in its order, and nothing else; each float reads back
+    // bit for bit.
+    const QJsonObject details = Parsed(line)[u"details"_s].toObject();
+    QCOMPARE(details.size(), qsizetype(DetailFields().size()));
+    qsizetype at = 0;
+    for (const DetailField &field : DetailFields()) {
+        const QString key = QString::fromLatin1(field.Name.data(), qsizetype(field.Name.size()));
+        const qsizetype keyAt = detailsPart.indexOf('"' + key.toLatin1() + "\":");
+        QVERIFY2(keyAt > at, qPrintable(key));
+        at = keyAt;
+        const DetailValue value = field.Of(expected->Details);
+        const float *expectedFloat = std::get_if<float>(&value);
+        if (!expectedFloat)
+            continue;
+        const QByteArray token = NumberToken(detailsPart, key);
         float read = 0;
         const auto parsed = std::from_chars(token.constData(), token.constData() + token.size(), read);
-        QVERIFY2(parsed.ec == std::errc{} && parsed.ptr == token.constData() + token.size(), key);
-        QVERIFY2(std::memcmp(&read, &value, sizeof read) == 0, qPrintable(u"%1: %2"_s.arg(key, token)));
+        QVERIFY2(parsed.ec == std::errc{} && parsed.ptr == token.constData() + token.size(), qPrintable(key));
+        QVERIFY2(std::memcmp(&read, expectedFloat, sizeof read) == 0, qPrintable(u"%1: %2"_s.arg(key, token)));
     }
     QCOMPARE(NumberToken(detailsPart, u"ReynoldsNumber"_s), QByteArray("759910"));
     QCOMPARE(NumberToken(detailsPart, u"Altitude"_s), QByteArray("366"));

@@ -1,5 +1,8 @@
 #include "tools/designdrawing.h"
 
+#include "analysis/failurereason.h"
+#include "design/failuremessages.h"
+
 #include "analysis/analysis.h"
 #include "fixtures/designs.h"
 
@@ -45,7 +48,7 @@ TEST(DesignDrawing, ReferenceDesignHasItsMarkersWhereTheRunPutsThem)
     // The same figures as a whole run, to the last bit.
     const auto run = RunAnalysis(ReferenceDesign(), ReferenceMotor());
     ASSERT_TRUE(run);
-    EXPECT_EQ(float(*drawing.Cp.Position / 10), run->Details.CpPosition);
+    EXPECT_EQ(float(*drawing.Cp.Position / 10), run->Details.CentreOfPressure.CpPosition);
     EXPECT_EQ(drawing.Stability->Ratio, run->Details.StabilityRatio);
     EXPECT_EQ(drawing.Stability->Advice.size() + run->Result.Advice.find(drawing.Stability->Advice),
               run->Result.Advice.size()); // the run's advice ends with the band's sentence
@@ -126,34 +129,74 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PartialDesign,
     testing::Values(
         PartialCase{"EmptyDiameter", [](RocketDesign &d, EngineFigureTexts &) { d.BodyDiameter = ""; }, true, false,
-                    "ボディーチューブ 直径 (db) が未入力です"},
+                    "ボディーチューブ・直径 (db) が空欄です"},
         PartialCase{"LettersInSpan", [](RocketDesign &d, EngineFigureTexts &) { d.FinSpan = "5O"; }, true, false,
-                    "尾翼 s は半角の数値で入力して下さい"},
+                    "尾翼・s の「5O」は半角の数値として読めません"},
         PartialCase{"FullWidthDigits", [](RocketDesign &d, EngineFigureTexts &) { d.NoseLength = "７０"; }, true, false,
-                    "ノーズコーン 長さ (Xn) は半角の数値で入力して下さい"},
+                    "ノーズコーン・長さ (Xn) の「７０」は半角の数値として読めません"},
         // Fields the markers do not need still hold up a run, and the line says so.
         PartialCase{"EmptyBodyLength", [](RocketDesign &d, EngineFigureTexts &) { d.BodyLength = " "; }, true, true,
-                    "ボディーチューブ 長さ (Xb) が未入力です"},
-        PartialCase{"EmptyMass", [](RocketDesign &d, EngineFigureTexts &) { d.MassWithoutEngine = ""; }, true, true,
-                    "重量(ｴﾝｼﾞﾝ含まず) が未入力です"},
+                    "ボディーチューブ・長さ (Xb) が空欄です"},
+        PartialCase{"EmptyMass", [](RocketDesign &d, EngineFigureTexts &) { d.MassWithoutEngine = ""; }, false, true,
+                    "重量(ｴﾝｼﾞﾝ含まず) が空欄です"},
         PartialCase{"EmptyHangPoint", [](RocketDesign &d, EngineFigureTexts &) { d.HangCgDistance = ""; }, false, true,
-                    "重心距離 (XG) が未入力です"},
+                    "重心距離 (XG) が空欄です"},
         PartialCase{"NoMethod", [](RocketDesign &d, EngineFigureTexts &) { d.Method1Ticked = false; }, false, true,
-                    "「方法」のチェックボックスのどちらかをチェックして下さい"},
+                    "「方法」のチェックボックスのどちらかをチェックして下さい。"},
         PartialCase{"Method2ZeroMasses",
                     [](RocketDesign &d, EngineFigureTexts &) { d.Method1Ticked = false, d.Method2Ticked = true; },
-                    false, true, "方法－2 の重量の合計が 0 のため重心を計算できません"},
+                    false, true, "方法－2 の重量の合計が 0 のため計算できません"},
         PartialCase{"Method2EmptyBox",
                     [](RocketDesign &d, EngineFigureTexts &) {
                         d.Method2Ticked = true;
                         d.ComponentCg[3] = "";
                     },
-                    false, true, "重心位置 フィン が未入力です"},
+                    false, true, "重心位置・フィン が空欄です"},
         PartialCase{"ZeroDiameterDivides", [](RocketDesign &d, EngineFigureTexts &) { d.BodyDiameter = "0"; }, true,
-                    false, "直径・翼弦・スパンの組み合わせで 0 による割り算になるため、圧力中心を計算できません"},
+                    false, "ボディーチューブ・直径 (db) が 0 のため計算できません"},
         // The markers do not depend on the motor; a run still needs it.
         PartialCase{"NoMotor", [](RocketDesign &, EngineFigureTexts &e) { e = {}; }, true, true,
-                    "エンジンが決定されていません（エンジンの種類を選んで「決定」を押して下さい）"}),
+                    "エンジンが決定されていません"}),
+    [](const auto &info) { return info.param.name; });
+
+// The view and a run read through the same reader: for the same broken design both blame the same
+// field in the same words (the view showing the main message where the run gives no reason).
+struct BlameCase {
+    const char *name;
+    std::function<void(RocketDesign &, EngineFigureTexts &)> change;
+};
+
+class SameBlame : public testing::TestWithParam<BlameCase> {};
+
+TEST_P(SameBlame, AsTheRun)
+{
+    RocketDesign design = ReferenceDesign();
+    EngineFigureTexts engine = ReferenceMotor();
+    GetParam().change(design, engine);
+    const auto run = RunAnalysis(design, engine);
+    ASSERT_FALSE(run);
+    const std::string reason = FailureReason(run.error(), design);
+    EXPECT_EQ(DrawDesign(design, engine).Missing,
+              reason.empty() ? std::string(FailureMessage(run.error().Kind())) : reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SameBlame,
+    testing::Values(
+        // The fin count is item 38, after the fin thickness (16), whatever the window's order.
+        BlameCase{"FinCountAndThicknessEmpty", [](RocketDesign &d, EngineFigureTexts &) { d.FinCount = d.FinThickness = ""; }},
+        BlameCase{"FinCountEmpty", [](RocketDesign &d, EngineFigureTexts &) { d.FinCount = " "; }},
+        BlameCase{"BothMethodsOneBadEach",
+                  [](RocketDesign &d, EngineFigureTexts &) {
+                      d.Method2Ticked = true;
+                      d.ComponentMass.fill("1");
+                      d.ComponentCg[7] = "x";
+                      d.HangCgDistance = "";
+                  }},
+        BlameCase{"TooLargeLug", [](RocketDesign &d, EngineFigureTexts &) { d.LugOuterDiameter = "1e39"; }},
+        BlameCase{"NoMethodOnEmptyDesign", [](RocketDesign &d, EngineFigureTexts &e) { d = RocketDesign(); e = {}; }},
+        BlameCase{"BadFieldAndNoMotor", [](RocketDesign &d, EngineFigureTexts &e) { d.FinSweep = "-"; e = {}; }},
+        BlameCase{"ZeroRootChord", [](RocketDesign &d, EngineFigureTexts &) { d.FinRootChord = "0"; }}),
     [](const auto &info) { return info.param.name; });
 
 // Method 2 places the centre of gravity from the component table, as the run does.
@@ -169,7 +212,7 @@ TEST(DesignDrawing, Method2UsesTheComponentTable)
     EXPECT_NEAR(*drawing.Cg.Position, 253.7, 0.05); // 17964 g·mm / 70.8 g
     const auto run = RunAnalysis(design, ReferenceMotor());
     ASSERT_TRUE(run);
-    EXPECT_EQ(float(*drawing.Cg.Position / 10), run->Details.CgPosition);
+    EXPECT_EQ(float(*drawing.Cg.Position / 10), run->Details.Mass.CgPosition);
 }
 
 TEST(DesignDrawing, BandsFollowTheAdvice)
@@ -233,7 +276,7 @@ TEST(DesignDrawing, EmptyDesignDrawsNothingAndAsksForTheFirstField)
     const DesignDrawing drawing = DrawDesign(design, {});
     EXPECT_FALSE(drawing.Nose || drawing.Body || drawing.Lug || drawing.Cg.Position || drawing.Cp.Position);
     EXPECT_TRUE(drawing.Fins.empty());
-    EXPECT_EQ(drawing.Missing, "ノーズコーン 長さ (Xn) が未入力です");
+    EXPECT_EQ(drawing.Missing, "「方法」のチェックボックスのどちらかをチェックして下さい。");
 }
 
 TEST(FinMarkingGuide, MarksSplitTheCircumference)

@@ -36,8 +36,8 @@ TEST(MotorGuide, ReferenceDesignOnC65AsDerivedByHand)
     const std::vector<MotorGuideRow> rows = MotorGuide(ReferenceDesign());
     const MotorGuideRow &row = RowOf(rows, "C6-5");
     ASSERT_TRUE(row.Run);
-    EXPECT_TRUE(ReadsAs(row.Run->Details.CoastP, "164.100"));
-    EXPECT_TRUE(ReadsAs(row.Run->Details.BurnoutSpeed, "119.457"));
+    EXPECT_TRUE(ReadsAs(row.Run->Details.Flight.CoastP, "164.100"));
+    EXPECT_TRUE(ReadsAs(row.Run->Details.Flight.BurnoutSpeed, "119.457"));
     EXPECT_EQ(row.Run->Result.Altitude, 366);
     EXPECT_EQ(DisplayNumber(row.Run->Result.BurnoutSpeed), "119.5");
     EXPECT_EQ(DisplayNumber(row.AverageThrust), "5.9");
@@ -167,7 +167,7 @@ TEST_P(FlightVerdictTest, OfTheC65Row)
     const MotorGuideRow &row = RowOf(rows, "C6-5");
     EXPECT_EQ(FlightText(row), GetParam().flight);
     EXPECT_EQ(StandingOf(row), GetParam().standing);
-    EXPECT_EQ(row.Run.has_value(), !row.Stop.has_value());
+    EXPECT_EQ(row.Run.has_value(), !row.Failure.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,7 +203,8 @@ TEST(MotorGuide, HeavyRocketIsTooMuchForTheSmallMotors)
     const std::vector<MotorGuideRow> rows = MotorGuide(design);
     const MotorGuideRow &small = RowOf(rows, "A3-4");
     EXPECT_FALSE(small.Run);
-    EXPECT_EQ(small.Stop, RunStop::ThrustBelowWeight);
+    ASSERT_TRUE(small.Failure);
+    EXPECT_EQ(small.Failure->Cause, FailureCause::ThrustBelowWeight);
     EXPECT_EQ(FlightText(small), "推力不足");
     EXPECT_FALSE(small.Timing);
     EXPECT_EQ(StandingOf(small), RowStanding::Bad);
