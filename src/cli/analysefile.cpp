@@ -18,26 +18,6 @@ QString Utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The file as given, readable; a name whose bytes are not UTF-8 also goes as hexadecimal bytes,
-// so that a batch can match the line back to its file.
-JsonLine FileMembers(const QString &path)
-{
-    JsonLine line;
-    line.String("file", ReadablePath(path));
-    if (HoldsRawBytes(path))
-        line.String("fileBytes", QString::fromLatin1(PathBytes(path).toHex()));
-    return line;
-}
-
-FileReport Failed(const QString &path, const char *error, const QString &message, const QStringList &warnings = {})
-{
-    JsonLine line = FileMembers(path);
-    line.Bool("ok", false).String("error", QString::fromLatin1(error)).String("message", message);
-    if (!warnings.isEmpty())
-        line.Strings("warnings", warnings);
-    return {false, line.Text()};
-}
-
 // A run that ended with InputError: the item and caption of the field to blame, if one is, and
 // the program's message followed by the reason. A motor the catalogue does not know is said so
 // in its own words: the numbers are not what is wrong there.
@@ -80,6 +60,26 @@ JsonLine DetailMembers(const AnalysisDetails &details)
 
 } // namespace
 
+// The file as given, readable; a name whose bytes are not UTF-8 also goes as hexadecimal bytes,
+// so that a batch can match the line back to its file.
+JsonLine FileMembers(const QString &path)
+{
+    JsonLine line;
+    line.String("file", ReadablePath(path));
+    if (HoldsRawBytes(path))
+        line.String("fileBytes", QString::fromLatin1(PathBytes(path).toHex()));
+    return line;
+}
+
+FileReport FileFailed(const QString &path, const char *error, const QString &message, const QStringList &warnings)
+{
+    JsonLine line = FileMembers(path);
+    line.Bool("ok", false).String("error", QString::fromLatin1(error)).String("message", message);
+    if (!warnings.isEmpty())
+        line.Strings("warnings", warnings);
+    return {false, line.Text()};
+}
+
 JsonLine ResultMembers(const SimulationResult &result)
 {
     JsonLine line;
@@ -111,14 +111,14 @@ FileReport AnalyseFile(const QString &path, bool details)
 {
     const auto loaded = LoadDesignFile(path);
     if (!loaded)
-        return Failed(path, "file", loaded.error());
+        return FileFailed(path, "file", loaded.error());
     const RocketDesign &design = loaded->Design;
 
     // Just after starting the engine fields are empty; the confirm fills them when the row exists.
     const auto run = RunAnalysis(design, EngineFigureTextsFor(design.EngineType).value_or(EngineFigureTexts{}));
     if (!run) {
         if (run.error().Kind() == Failure::MethodNotChosen)
-            return Failed(path, "method", Utf8(FailureMessage(Failure::MethodNotChosen)), loaded->Warnings);
+            return FileFailed(path, "method", Utf8(FailureMessage(Failure::MethodNotChosen)), loaded->Warnings);
         return InputFailed(path, run.error(), loaded.value());
     }
 

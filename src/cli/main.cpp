@@ -22,6 +22,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -43,20 +46,23 @@ int Usage(const QCommandLineParser &parser, const QString &problem)
     return UsageError;
 }
 
+int Print(const QList<QByteArray> &lines, bool ok)
+{
+    for (const QByteArray &line : lines) {
+        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+        std::fputc('\n', stdout);
+    }
+    return ok ? AllComputed : SomeFailed;
+}
+
 int Print(const altivane::FileReport &report)
 {
-    std::fwrite(report.Line.constData(), 1, static_cast<std::size_t>(report.Line.size()), stdout);
-    std::fputc('\n', stdout);
-    return report.Ok ? AllComputed : SomeFailed;
+    return Print({report.Line}, report.Ok);
 }
 
 int Print(const altivane::MotorsReport &report)
 {
-    for (const QByteArray &line : report.Lines) {
-        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
-        std::fputc('\n', stdout);
-    }
-    return report.Ok ? AllComputed : SomeFailed;
+    return Print(report.Lines, report.Ok);
 }
 
 QCommandLineOption ValueOption(const char *name, const char *description)
@@ -172,6 +178,148 @@ altivane::Result<altivane::PlanInputs, QString> PlanInputsOf(const QCommandLineP
     return read.value();
 }
 
+// The options of the program; each command accepts only its own.
+struct Options {
+    QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("この説明を表示します。")};
+    QCommandLineOption Details{QStringLiteral("details"), QStringLiteral("analyse: 丸める前の計算値もすべて出力します。")};
+    QCommandLineOption Engine = ValueOption("engine", "estimate: 使用エンジン（例 C6-5）");
+    QCommandLineOption Mass = ValueOption("mass", "estimate: 本体重量 [g]（エンジンは除く）");
+    QCommandLineOption Distance = ValueOption("distance", "measure: 距離 (L) [m]");
+    QCommandLineOption Height = ValueOption("height", "measure: 高さ (T) [m]");
+    QCommandLineOption Angle = ValueOption("angle", "measure: 角度 (∠A) [度]");
+    QCommandLineOption Rod = ValueOption("rod", "plan: ランチロッドの長さ [m]（既定 0.9）");
+    QCommandLineOption Wind = ValueOption("wind", "plan: 風速 [m/s]（既定 0）");
+    QCommandLineOption Chute = ValueOption("chute", "plan: パラシュートの直径（角から角）[mm]（既定 300）");
+    QCommandLineOption Spill = ValueOption("spill", "plan: スピルホールの直径 [直径の %]");
+    QCommandLineOption Shape = ValueOption("shape", "plan: パラシュートの形 round、hex または oct");
+    QCommandLineOption Streamer = ValueOption("streamer", "plan: ストリーマーの幅x長さ [mm]（例 50x600）");
+    QCommandLineOption Cd = ValueOption("cd", "plan: 回収装置の抗力係数");
+    QCommandLineOption TargetRate = ValueOption("target-rate", "plan: 目標の降下速度 [m/s]（既定 4）");
+    QCommandLineOption Field = ValueOption("field", "plan: 打ち上げ場の短い辺 [m]");
+    QCommandLineOption Temperature = ValueOption("temperature", "plan: 気温 [℃]");
+    QCommandLineOption Elevation = ValueOption("elevation", "plan: 標高 [m]");
+
+    // The plan's options in the order PlanInputsOf reads them.
+    QList<QCommandLineOption> Plan() const
+    {
+        return {Rod, Wind, Chute, Spill, Shape, Streamer, Cd, TargetRate, Field, Temperature, Elevation};
+    }
+    QList<QCommandLineOption> All() const { return QList<QCommandLineOption>{Help, Details, Engine, Mass, Distance, Height, Angle} + Plan(); }
+};
+
+// What a command is given: the parsed options and its arguments after the command's name, file
+// names already restored to the names the user gave.
+struct Invocation {
+    const QCommandLineParser &Parser;
+    const Options &Option;
+    QStringList Arguments;
+};
+
+// The outcome of a command: an exit status, or the usage problem to print.
+struct Outcome {
+    int Status = AllComputed;
+    QString Problem;
+};
+
+struct Command {
+    QString Name;
+    QList<const QCommandLineOption *> (*OwnOptions)(const Options &);
+    QString WrongOption; // said when another command's option is given
+    Outcome (*Run)(const Invocation &);
+};
+
+// A command over design files, one report a file.
+template <typename Report>
+Outcome ForEachFile(const Invocation &call, Report (*report)(const QString &path))
+{
+    if (call.Arguments.isEmpty())
+        return {UsageError, QStringLiteral("設計ファイルが指定されていません。")};
+    int status = AllComputed;
+    for (const QString &path : call.Arguments) {
+        if (Print(report(path)) != AllComputed)
+            status = SomeFailed;
+    }
+    return {status, {}};
+}
+
+altivane::FileReport AnalyseWithDetails(const QString &path)
+{
+    return altivane::AnalyseFile(path, true);
+}
+
+altivane::FileReport AnalyseWithoutDetails(const QString &path)
+{
+    return altivane::AnalyseFile(path, false);
+}
+
+const Command Commands[] = {
+    {QStringLiteral("analyse"), [](const Options &o) { return QList<const QCommandLineOption *>{&o.Details}; },
+     QStringLiteral("analyse には使えないオプションです。"),
+     [](const Invocation &call) {
+         return ForEachFile(call, call.Parser.isSet(call.Option.Details) ? AnalyseWithDetails : AnalyseWithoutDetails);
+     }},
+    {QStringLiteral("motors"), [](const Options &) { return QList<const QCommandLineOption *>{}; },
+     QStringLiteral("motors には使えないオプションです。"),
+     [](const Invocation &call) { return ForEachFile(call, altivane::MotorGuideOfFile); }},
+    {QStringLiteral("estimate"),
+     [](const Options &o) { return QList<const QCommandLineOption *>{&o.Engine, &o.Mass}; },
+     QStringLiteral("estimate には --engine と --mass だけを指定します。"),
+     [](const Invocation &call) -> Outcome {
+         const QCommandLineParser &parser = call.Parser;
+         if (!call.Arguments.isEmpty())
+             return {UsageError, QStringLiteral("estimate には --engine と --mass だけを指定します。")};
+         if (!parser.isSet(call.Option.Mass))
+             return {UsageError, QStringLiteral("--mass が指定されていません。")};
+         const std::optional<QString> engine =
+             parser.isSet(call.Option.Engine) ? std::optional(parser.value(call.Option.Engine)) : std::nullopt;
+         return {Print(altivane::EstimateReport(engine, parser.value(call.Option.Mass))), {}};
+     }},
+    {QStringLiteral("measure"),
+     [](const Options &o) { return QList<const QCommandLineOption *>{&o.Distance, &o.Height, &o.Angle}; },
+     QStringLiteral("measure には --distance、--height と --angle だけを指定します。"),
+     [](const Invocation &call) -> Outcome {
+         const QCommandLineParser &parser = call.Parser;
+         const Options &o = call.Option;
+         if (!call.Arguments.isEmpty())
+             return {UsageError, QStringLiteral("measure には --distance、--height と --angle だけを指定します。")};
+         if (!parser.isSet(o.Distance) || !parser.isSet(o.Height) || !parser.isSet(o.Angle))
+             return {UsageError, QStringLiteral("--distance、--height と --angle をすべて指定して下さい。")};
+         return {Print(altivane::MeasureReport(parser.value(o.Distance), parser.value(o.Height), parser.value(o.Angle))), {}};
+     }},
+    {QStringLiteral("plan"),
+     [](const Options &o) {
+         return QList<const QCommandLineOption *>{&o.Rod, &o.Wind, &o.Chute, &o.Spill, &o.Shape, &o.Streamer,
+                                                  &o.Cd, &o.TargetRate, &o.Field, &o.Temperature, &o.Elevation};
+     },
+     QStringLiteral("plan には使えないオプションです。"),
+     [](const Invocation &call) -> Outcome {
+         if (call.Arguments.isEmpty())
+             return {UsageError, QStringLiteral("設計ファイルが指定されていません。")};
+         const auto inputs = PlanInputsOf(call.Parser, call.Option.Plan());
+         if (!inputs)
+             return {UsageError, inputs.error()};
+         int status = AllComputed;
+         for (const QString &path : call.Arguments) {
+             if (Print(altivane::PlanFile(path, inputs.value())) != AllComputed)
+                 status = SomeFailed;
+         }
+         return {status, {}};
+     }},
+};
+
+// Whether every option given belongs to the command.
+bool OnlyOwnOptions(const QCommandLineParser &parser, const QList<const QCommandLineOption *> &own)
+{
+    for (const QString &name : parser.optionNames()) {
+        bool known = false;
+        for (const QCommandLineOption *option : own)
+            known = known || option->names().contains(name);
+        if (!known)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -196,117 +344,39 @@ int main(int argc, char *argv[])
         "plan FILE... [--rod M] [--wind M/S] [--chute MM [--spill PERCENT] [--shape round|hex|oct] | --streamer WxL] "
         "[--cd X] [--target-rate M/S] [--field M] [--temperature C] [--elevation M]: 飛行計画をファイルごとに 1 行の JSON で出力します。"));
     // Our own help option: Qt's also brings --help-all, which only process() would answer.
-    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("この説明を表示します。"));
-    const QCommandLineOption detailsOption(QStringLiteral("details"),
-                                           QStringLiteral("analyse: 丸める前の計算値もすべて出力します。"));
-    const QCommandLineOption engineOption = ValueOption("engine", "estimate: 使用エンジン（例 C6-5）");
-    const QCommandLineOption massOption = ValueOption("mass", "estimate: 本体重量 [g]（エンジンは除く）");
-    const QCommandLineOption distanceOption = ValueOption("distance", "measure: 距離 (L) [m]");
-    const QCommandLineOption heightOption = ValueOption("height", "measure: 高さ (T) [m]");
-    const QCommandLineOption angleOption = ValueOption("angle", "measure: 角度 (∠A) [度]");
-    const QCommandLineOption rodOption = ValueOption("rod", "plan: ランチロッドの長さ [m]（既定 0.9）");
-    const QCommandLineOption windOption = ValueOption("wind", "plan: 風速 [m/s]（既定 0）");
-    const QCommandLineOption chuteOption = ValueOption("chute", "plan: パラシュートの直径（角から角）[mm]（既定 300）");
-    const QCommandLineOption spillOption = ValueOption("spill", "plan: スピルホールの直径 [直径の %]");
-    const QCommandLineOption shapeOption = ValueOption("shape", "plan: パラシュートの形 round、hex または oct");
-    const QCommandLineOption streamerOption = ValueOption("streamer", "plan: ストリーマーの幅x長さ [mm]（例 50x600）");
-    const QCommandLineOption cdOption = ValueOption("cd", "plan: 回収装置の抗力係数");
-    const QCommandLineOption targetRateOption = ValueOption("target-rate", "plan: 目標の降下速度 [m/s]（既定 4）");
-    const QCommandLineOption fieldOption = ValueOption("field", "plan: 打ち上げ場の短い辺 [m]");
-    const QCommandLineOption temperatureOption = ValueOption("temperature", "plan: 気温 [℃]");
-    const QCommandLineOption elevationOption = ValueOption("elevation", "plan: 標高 [m]");
-    const QList<QCommandLineOption> planOptions{rodOption, windOption, chuteOption, spillOption, shapeOption,
-                                                streamerOption, cdOption, targetRateOption, fieldOption,
-                                                temperatureOption, elevationOption};
-    parser.addOptions({helpOption, detailsOption, engineOption, massOption, distanceOption, heightOption, angleOption});
-    parser.addOptions(planOptions);
+    const Options options;
+    parser.addOptions(options.All());
     parser.addPositionalArgument(QStringLiteral("analyse"), QStringLiteral("設計ファイルを解析します。"),
                                  QStringLiteral("analyse"));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("設計ファイル (.avn)"), QStringLiteral("FILE..."));
 
     QHash<QString, QString> dashFiles;
-    const QStringList given = FilesBeginningWithDash(
-        RawArguments(argc, argv),
-        QList<QCommandLineOption>{helpOption, detailsOption, engineOption, massOption, distanceOption, heightOption, angleOption}
-            + planOptions,
-        dashFiles);
+    const QStringList given = FilesBeginningWithDash(RawArguments(argc, argv), options.All(), dashFiles);
     if (!parser.parse(given))
         return Usage(parser, parser.errorText());
-    if (parser.isSet(helpOption)) {
+    if (parser.isSet(options.Help)) {
         std::fputs(parser.helpText().toUtf8().constData(), stdout);
         return AllComputed;
     }
     const QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
         return Usage(parser, QStringLiteral("コマンドがありません。"));
-    const QString command = arguments.first();
+    const QString name = arguments.first();
+    const auto command = std::find_if(std::begin(Commands), std::end(Commands),
+                                      [&](const Command &c) { return c.Name == name; });
+    if (command == std::end(Commands))
+        return Usage(parser, QStringLiteral("不明なコマンドです: %1").arg(name));
+    if (!OnlyOwnOptions(parser, command->OwnOptions(options)))
+        return Usage(parser, command->WrongOption);
 
-    // Each command takes only its own options.
-    const auto onlyOwnOptions = [&](const QList<const QCommandLineOption *> &own) {
-        for (const QString &name : parser.optionNames()) {
-            bool known = false;
-            for (const QCommandLineOption *option : own)
-                known = known || option->names().contains(name);
-            if (!known)
-                return false;
-        }
-        return true;
-    };
+    // A file name that begins with "-" goes back to the name the user gave, for every command.
+    Invocation call{parser, options, {}};
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        call.Arguments << dashFiles.value(arguments[i], arguments[i]);
+    const Outcome outcome = command->Run(call);
+    if (!outcome.Problem.isEmpty())
+        return Usage(parser, outcome.Problem);
 
-    int status = AllComputed;
-    if (command == QStringLiteral("analyse")) {
-        if (!onlyOwnOptions({&detailsOption}))
-            return Usage(parser, QStringLiteral("analyse には使えないオプションです。"));
-        if (arguments.size() < 2)
-            return Usage(parser, QStringLiteral("設計ファイルが指定されていません。"));
-        const bool details = parser.isSet(detailsOption);
-        for (qsizetype i = 1; i < arguments.size(); ++i) {
-            if (Print(altivane::AnalyseFile(dashFiles.value(arguments[i], arguments[i]), details)) != AllComputed)
-                status = SomeFailed;
-        }
-    } else if (command == QStringLiteral("motors")) {
-        if (!onlyOwnOptions({}))
-            return Usage(parser, QStringLiteral("motors には使えないオプションです。"));
-        if (arguments.size() < 2)
-            return Usage(parser, QStringLiteral("設計ファイルが指定されていません。"));
-        for (qsizetype i = 1; i < arguments.size(); ++i) {
-            if (Print(altivane::MotorGuideOfFile(arguments[i])) != AllComputed)
-                status = SomeFailed;
-        }
-    } else if (command == QStringLiteral("estimate")) {
-        if (!onlyOwnOptions({&engineOption, &massOption}) || arguments.size() > 1)
-            return Usage(parser, QStringLiteral("estimate には --engine と --mass だけを指定します。"));
-        if (!parser.isSet(massOption))
-            return Usage(parser, QStringLiteral("--mass が指定されていません。"));
-        const std::optional<QString> engine =
-            parser.isSet(engineOption) ? std::optional(parser.value(engineOption)) : std::nullopt;
-        status = Print(altivane::EstimateReport(engine, parser.value(massOption)));
-    } else if (command == QStringLiteral("measure")) {
-        if (!onlyOwnOptions({&distanceOption, &heightOption, &angleOption}) || arguments.size() > 1)
-            return Usage(parser, QStringLiteral("measure には --distance、--height と --angle だけを指定します。"));
-        if (!parser.isSet(distanceOption) || !parser.isSet(heightOption) || !parser.isSet(angleOption))
-            return Usage(parser, QStringLiteral("--distance、--height と --angle をすべて指定して下さい。"));
-        status = Print(altivane::MeasureReport(parser.value(distanceOption), parser.value(heightOption),
-                                               parser.value(angleOption)));
-    } else if (command == QStringLiteral("plan")) {
-        QList<const QCommandLineOption *> own;
-        for (const QCommandLineOption &option : planOptions)
-            own.append(&option);
-        if (!onlyOwnOptions(own))
-            return Usage(parser, QStringLiteral("plan には使えないオプションです。"));
-        if (arguments.size() < 2)
-            return Usage(parser, QStringLiteral("設計ファイルが指定されていません。"));
-        const auto inputs = PlanInputsOf(parser, planOptions);
-        if (!inputs)
-            return Usage(parser, inputs.error());
-        for (qsizetype i = 1; i < arguments.size(); ++i) {
-            if (Print(altivane::PlanFile(dashFiles.value(arguments[i], arguments[i]), inputs.value())) != AllComputed)
-                status = SomeFailed;
-        }
-    } else {
-        return Usage(parser, QStringLiteral("不明なコマンドです: %1").arg(command));
-    }
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         const int error = errno != 0 ? errno : EIO;
@@ -314,5 +384,5 @@ int main(int argc, char *argv[])
         std::fputs(message.toUtf8().constData(), stderr);
         return SomeFailed;
     }
-    return status;
+    return outcome.Status;
 }

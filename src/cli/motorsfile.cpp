@@ -29,8 +29,8 @@ QString EjectionKey(EjectionVerdict verdict)
 
 QByteArray RowLine(const QString &path, const MotorGuideRow &row)
 {
-    JsonLine line;
-    line.String("file", path).String("engine", Latin1(row.Engine.Designation));
+    JsonLine line = FileMembers(path);
+    line.String("engine", Latin1(row.Engine.Designation));
     if (!row.Run) {
         line.Bool("ok", false);
         return AddRunFailure(line, row.Failure ? row.Failure->Kind() : Failure::InputError).Text();
@@ -51,9 +51,7 @@ MotorsReport MotorGuideOfFile(const QString &path)
     MotorsReport report;
     const auto design = LoadDesignFile(path);
     if (!design) {
-        JsonLine line;
-        line.String("file", path).Bool("ok", false).String("error", QStringLiteral("file")).String("message", design.error());
-        report.Lines.append(line.Text());
+        report.Lines.append(FileFailed(path, "file", design.error()).Line);
         return report;
     }
     for (const MotorGuideRow &row : MotorGuide(design->Design)) {

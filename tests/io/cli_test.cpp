@@ -1,4 +1,5 @@
 #include "analysis/analysis.h"
+#include "design/enginecatalogue.h"
 #include "io/designfileio.h"
 #include "fixtures/clirun.h"
 
@@ -443,15 +444,23 @@ void CliTest::fileNamedInCodePage932IsOpenedByItsBytes()
     QVERIFY(QFile::copy(Reference, QFile::decodeName(QFile::encodeName(dir.path())) + u"/copy.avn"_s));
     QVERIFY(::rename(QFile::encodeName(dir.filePath(u"copy.avn"_s)).constData(), name.constData()) == 0);
 
-    QProcess shell;
-    shell.start(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" analyse \"$1\"/*.avn"_s, CliPath(), dir.path()});
-    QVERIFY(shell.waitForFinished(30000));
-    QCOMPARE(shell.exitCode(), 0);
-    const QJsonObject object = Parsed(shell.readAllStandardOutput().trimmed());
-    QCOMPARE(object[u"ok"_s].toBool(), true);
-    QCOMPARE(object[u"file"_s].toString(), dir.path() + u"/設計.avn"_s);
-    QCOMPARE(object[u"fileBytes"_s].toString().toLatin1(), name.toHex());
-    QCOMPARE(object[u"result"_s].toObject()[u"Altitude"_s].toInt(), 366);
+    // Every line of both file commands names the file the same way: readable, and by its bytes.
+    for (const QString &command : {u"analyse"_s, u"motors"_s}) {
+        QProcess shell;
+        shell.start(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" \"$2\" \"$1\"/*.avn"_s, CliPath(), dir.path(), command});
+        QVERIFY(shell.waitForFinished(30000));
+        QCOMPARE(shell.exitCode(), 0);
+        const QList<QByteArray> lines = shell.readAllStandardOutput().trimmed().split('\n');
+        QCOMPARE(lines.size(), command == u"analyse"_s ? 1 : qsizetype(EngineCatalogue::Rows().size()));
+        for (const QByteArray &line : lines) {
+            const QJsonObject object = Parsed(line);
+            QCOMPARE(object[u"ok"_s].toBool(), true);
+            QCOMPARE(object[u"file"_s].toString(), dir.path() + u"/設計.avn"_s);
+            QCOMPARE(object[u"fileBytes"_s].toString().toLatin1(), name.toHex());
+        }
+        if (command == u"analyse"_s)
+            QCOMPARE(Parsed(lines.front())[u"result"_s].toObject()[u"Altitude"_s].toInt(), 366);
+    }
 
     // A UTF-8 name needs no bytes.
     const CliRun plain = RunCli({u"analyse"_s, Reference});
@@ -486,6 +495,8 @@ void CliTest::fileNameBeginningWithDash_data()
     QTest::newRow("among-others-in-order")
         << QStringList{u"analyse"_s, Reference, u"-design.avn"_s, u"--details"_s} << 0
         << QStringList{Reference, u"-design.avn"_s};
+    QTest::newRow("motors-too") << QStringList{u"motors"_s, u"-design.avn"_s} << 0
+                                << QStringList(qsizetype(EngineCatalogue::Rows().size()), u"-design.avn"_s);
     // Not a file: still a mistyped option.
     QTest::newRow("missing-file-is-an-option") << QStringList{u"analyse"_s, u"-missing.avn"_s} << 2 << QStringList();
 }
