@@ -53,7 +53,7 @@ void Main::OpenDesignFile(const QString &path)
     m_lastPath = path;
     const auto loaded = LoadDesignFile(path);
     if (!loaded) {
-        ShowErrorMessage(this, loaded.error());
+        ShowErrorMessage(this, DesignFileMessage(loaded.error()));
         return;
     }
     KeepDesign(); // the design being replaced stays among the kept ones
@@ -112,8 +112,8 @@ void Main::保存_Click()
     if (!path)
         return;
     m_lastPath = *path;
-    if (const std::optional<QString> failure = SaveDesignFile(*path, Design())) {
-        ShowErrorMessage(this, *failure);
+    if (const auto saved = SaveDesignFile(*path, Design()); !saved) {
+        ShowErrorMessage(this, DesignFileMessage(saved.error()));
         return;
     }
     // The flight plan typed for the design follows it to its file.

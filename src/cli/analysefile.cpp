@@ -9,6 +9,8 @@
 #include "io/designfileio.h"
 #include "io/pathbytes.h"
 
+#include <cerrno>
+
 namespace altivane {
 
 namespace {
@@ -80,6 +82,52 @@ FileReport FileFailed(const QString &path, const char *error, const QString &mes
     return {false, line.Text()};
 }
 
+namespace {
+
+// What kept a file from being read, as a key a batch can sort by.
+QString ReasonKey(const DesignFileError &error)
+{
+    switch (error.Problem) {
+    case DesignFileProblem::NoName:
+        return QStringLiteral("no-name");
+    case DesignFileProblem::Missing:
+        return QStringLiteral("missing");
+    case DesignFileProblem::Folder:
+        return QStringLiteral("folder");
+    case DesignFileProblem::NotRegular:
+        return QStringLiteral("not-a-file");
+    case DesignFileProblem::System:
+        return error.Errno == EACCES || error.Errno == EPERM ? QStringLiteral("permission") : QStringLiteral("system");
+    case DesignFileProblem::ReadFailed:
+        return QStringLiteral("read-error");
+    case DesignFileProblem::TooLarge:
+        return QStringLiteral("too-large");
+    case DesignFileProblem::NotDesignFile:
+    case DesignFileProblem::BadItem:
+        return QStringLiteral("malformed");
+    case DesignFileProblem::NotCodePage932:
+        return QStringLiteral("encoding");
+    case DesignFileProblem::ItemTooLong:
+        return QStringLiteral("item-too-long");
+    case DesignFileProblem::Unstorable:
+    case DesignFileProblem::WriteFailed:
+        break;
+    }
+    return QStringLiteral("system");
+}
+
+} // namespace
+
+FileReport FileFailed(const QString &path, const DesignFileError &error)
+{
+    JsonLine line = FileMembers(path);
+    line.Bool("ok", false)
+        .String("error", QStringLiteral("file"))
+        .String("reason", ReasonKey(error))
+        .String("message", DesignFileMessage(error));
+    return {false, line.Text()};
+}
+
 JsonLine ResultMembers(const SimulationResult &result)
 {
     JsonLine line;
@@ -111,7 +159,7 @@ FileReport AnalyseFile(const QString &path, bool details)
 {
     const auto loaded = LoadDesignFile(path);
     if (!loaded)
-        return FileFailed(path, "file", loaded.error());
+        return FileFailed(path, loaded.error());
     const RocketDesign &design = loaded->Design;
 
     // Just after starting the engine fields are empty; the confirm fills them when the row exists.

@@ -4,6 +4,7 @@
 #include "cli/jsonline.h"
 #include "design/result.h"
 #include "design/rocketdesign.h"
+#include "io/designfileio.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,6 +27,11 @@ JsonLine FileMembers(const QString &path);
 // The one line for a file that failed: its members, "ok":false, the error kind, the message and
 // the warnings of the reading, if any.
 FileReport FileFailed(const QString &path, const char *error, const QString &message, const QStringList &warnings = {});
+
+// The line for a file that could not be read: "error":"file", "reason" (what went wrong:
+// "missing", "permission", "folder", "not-a-file", "system", "read-error", "too-large",
+// "malformed", "encoding", "item-too-long" or "no-name") and the message.
+FileReport FileFailed(const QString &path, const DesignFileError &error);
 
 // The published figures of a run as members of a JSON object, each as the launch display writes it.
 JsonLine ResultMembers(const SimulationResult &result);

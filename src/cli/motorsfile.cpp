@@ -51,7 +51,7 @@ MotorsReport MotorGuideOfFile(const QString &path)
     MotorsReport report;
     const auto design = LoadDesignFile(path);
     if (!design) {
-        report.Lines.append(FileFailed(path, "file", design.error()).Line);
+        report.Lines.append(FileFailed(path, design.error()).Line);
         return report;
     }
     for (const MotorGuideRow &row : MotorGuide(design->Design)) {

@@ -45,43 +45,57 @@ QString CannotLoad(const QString &path, const QString &reason)
     return QStringLiteral("ファイル「%1」を読み込めませんでした。%2").arg(ShownPath(path), reason);
 }
 
-QString ItemText(const std::string &utf8)
+DesignFileError Problem(DesignFileProblem problem, const QString &path, int error = 0)
 {
-    QString text = QString::fromStdString(utf8);
+    DesignFileError failure;
+    failure.Problem = problem;
+    failure.Path = path;
+    failure.Errno = error;
+    return failure;
+}
+
+DesignFileError OpenFailed(const QString &path, int error)
+{
+    if (error == ENOENT)
+        return Problem(DesignFileProblem::Missing, path, error);
+    if (error == EISDIR)
+        return Problem(DesignFileProblem::Folder, path, error);
+    return Problem(DesignFileProblem::System, path, error);
+}
+
+DesignFileError AtItem(DesignFileProblem problem, const QString &path, int item)
+{
+    DesignFileError failure = Problem(problem, path);
+    failure.Item = item;
+    return failure;
+}
+
+QString ItemText(QString text)
+{
     if (text.size() > QuotedItemLength)
         text = text.left(QuotedItemLength) + QStringLiteral("…");
     return text;
 }
 
-// Opening, as the load reports it: a missing file is not a missing folder.
-QString OpenReason(int error)
-{
-    if (error == ENOENT)
-        return QStringLiteral("ファイルが見つかりません。");
-    if (error == EISDIR)
-        return QStringLiteral("ファイルではなくフォルダーです。");
-    return SystemReason(error);
-}
-
 // Reads at most MaxDesignBytes of a regular file. Looks before opening, and opens without
 // waiting, so that a pipe or a device never holds the program up.
-Result<QByteArray, QString> ReadFileStart(const QString &path, qint64 &fileSize)
+Result<QByteArray, DesignFileError> ReadFileStart(const QString &path, qint64 &fileSize)
 {
     const QByteArray name = PathBytes(path);
     struct stat info {};
     if (::stat(name.constData(), &info) != 0)
-        return CannotLoad(path, OpenReason(errno));
+        return OpenFailed(path, errno);
     if (S_ISDIR(info.st_mode))
-        return CannotLoad(path, OpenReason(EISDIR));
+        return OpenFailed(path, EISDIR);
     if (!S_ISREG(info.st_mode))
-        return CannotLoad(path, QStringLiteral("通常のファイルではありません。"));
+        return Problem(DesignFileProblem::NotRegular, path);
 
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return CannotLoad(path, OpenReason(errno));
+        return OpenFailed(path, errno);
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return CannotLoad(path, QStringLiteral("通常のファイルではありません。"));
+        return Problem(DesignFileProblem::NotRegular, path);
     }
     fileSize = info.st_size;
     QByteArray bytes;
@@ -96,7 +110,7 @@ Result<QByteArray, QString> ReadFileStart(const QString &path, qint64 &fileSize)
         if (got < 0) {
             const int error = errno;
             ::close(fd);
-            return CannotLoad(path, QStringLiteral("読み取りの途中でエラーが起きました。%1").arg(SystemReason(error)));
+            return Problem(DesignFileProblem::ReadFailed, path, error);
         }
         bytes.resize(start + got);
         if (got == 0)
@@ -126,18 +140,18 @@ bool LooksLikeUtf8(const DesignItemList &items)
 // The bytes of a design's file, or the captions of the fields that the file cannot hold:
 // a double quote would end its item early (the format has no escape), and a character
 // outside code page 932 has no bytes at all.
-Result<std::string, QStringList> EncodedLine(const RocketDesign &design)
+Result<std::string, QList<int>> EncodedLine(const RocketDesign &design)
 {
     const DesignItemList items = DesignItems(design);
     DesignItemList bytes;
-    QStringList unstorable;
+    QList<int> unstorable;
     for (int i = 0; i < DesignItemCount; ++i) {
         const std::string &text = items[std::size_t(i)];
         auto encoded = text.find('"') == std::string::npos ? ToCodePage932(text) : std::nullopt;
         if (encoded)
             bytes[std::size_t(i)] = std::move(*encoded);
         else
-            unstorable.append(Caption(i + 1));
+            unstorable.append(i + 1);
     }
     if (!unstorable.isEmpty())
         return unstorable;
@@ -146,50 +160,44 @@ Result<std::string, QStringList> EncodedLine(const RocketDesign &design)
 
 } // namespace
 
-Result<LoadedDesign, QString> LoadDesignFile(const QString &path)
+Result<LoadedDesign, DesignFileError> LoadDesignFile(const QString &path)
 {
     if (path.isEmpty())
-        return QStringLiteral("ファイルを読み込めませんでした。ファイル名が指定されていません。");
+        return Problem(DesignFileProblem::NoName, path);
     qint64 fileSize = 0;
     const auto bytes = ReadFileStart(path, fileSize);
     if (!bytes)
         return bytes.error();
 
     const auto line = ReadDesignLineNotingCuts(std::string_view(bytes->constData(), std::size_t(bytes->size())));
-    if (!line) {
-        if (fileSize > MaxDesignBytes)
-            return CannotLoad(path, QStringLiteral("ファイルが大きすぎます。設計ファイルとして読むのは最初の 8 MiB までですが、そこまでに %1 個の項目がそろっていません。")
-                                        .arg(DesignItemCount));
-        return CannotLoad(path, QStringLiteral("設計ファイルではないか、途中で切れています（%1 個の項目がそろっていません）。")
-                                    .arg(DesignItemCount));
-    }
+    if (!line)
+        return Problem(fileSize > MaxDesignBytes ? DesignFileProblem::TooLarge : DesignFileProblem::NotDesignFile, path);
     const bool utf8 = LooksLikeUtf8(line->Items);
 
     DesignItemList items;
     for (int i = 0; i < DesignItemCount; ++i) {
         auto text = FromCodePage932(line->Items[std::size_t(i)]);
-        if (!text)
-            return CannotLoad(path, QStringLiteral("%1 番目の項目（%2）に、シフトJISとして読めない文字があります。%3")
-                                        .arg(i + 1)
-                                        .arg(Caption(i + 1),
-                                             utf8 ? QStringLiteral("このファイルは UTF-8 で保存されているようです。") : QString()));
+        if (!text) {
+            DesignFileError failure = AtItem(DesignFileProblem::NotCodePage932, path, i + 1);
+            failure.LooksLikeUtf8 = utf8;
+            return failure;
+        }
         // A text box holds no more: the rest would be cut off when shown and lost at the next save.
         const qsizetype length = QString::fromStdString(*text).size();
-        if (length > MaxItemCharacters)
-            return CannotLoad(path, QStringLiteral("%1 番目の項目（%2）が %3 文字あり、入力欄に入る %4 文字を超えています。")
-                                        .arg(i + 1)
-                                        .arg(Caption(i + 1))
-                                        .arg(length)
-                                        .arg(MaxItemCharacters));
+        if (length > MaxItemCharacters) {
+            DesignFileError failure = AtItem(DesignFileProblem::ItemTooLong, path, i + 1);
+            failure.Length = length;
+            return failure;
+        }
         items[std::size_t(i)] = std::move(*text);
     }
 
     auto design = ApplyDesignItems(items);
     if (!design) {
         const int item = design.error().Item;
-        return CannotLoad(path, QStringLiteral("%1 番目の項目（%2）の値「%3」は使えません。")
-                                    .arg(item)
-                                    .arg(Caption(item), ItemText(items[std::size_t(item - 1)])));
+        DesignFileError failure = AtItem(DesignFileProblem::BadItem, path, item);
+        failure.ItemText = QString::fromStdString(items[std::size_t(item - 1)]);
+        return failure;
     }
 
     LoadedDesign loaded{std::move(design).value(), {}};
@@ -202,20 +210,78 @@ Result<LoadedDesign, QString> LoadDesignFile(const QString &path)
     return loaded;
 }
 
-std::optional<QString> SaveDesignFile(const QString &path, const RocketDesign &design)
+QString DesignFileMessage(const DesignFileError &error)
+{
+    const QString &path = error.Path;
+    const int item = error.Item;
+    switch (error.Problem) {
+    case DesignFileProblem::NoName:
+        return QStringLiteral("ファイルを読み込めませんでした。ファイル名が指定されていません。");
+    case DesignFileProblem::Missing:
+        return CannotLoad(path, QStringLiteral("ファイルが見つかりません。"));
+    case DesignFileProblem::Folder:
+        return CannotLoad(path, QStringLiteral("ファイルではなくフォルダーです。"));
+    case DesignFileProblem::NotRegular:
+        return CannotLoad(path, QStringLiteral("通常のファイルではありません。"));
+    case DesignFileProblem::System:
+        return CannotLoad(path, SystemReason(error.Errno));
+    case DesignFileProblem::ReadFailed:
+        return CannotLoad(path, QStringLiteral("読み取りの途中でエラーが起きました。%1").arg(SystemReason(error.Errno)));
+    case DesignFileProblem::TooLarge:
+        return CannotLoad(path, QStringLiteral("ファイルが大きすぎます。設計ファイルとして読むのは最初の 8 MiB までですが、そこまでに %1 個の項目がそろっていません。")
+                                    .arg(DesignItemCount));
+    case DesignFileProblem::NotDesignFile:
+        return CannotLoad(path, QStringLiteral("設計ファイルではないか、途中で切れています（%1 個の項目がそろっていません）。")
+                                    .arg(DesignItemCount));
+    case DesignFileProblem::NotCodePage932:
+        return CannotLoad(path, QStringLiteral("%1 番目の項目（%2）に、シフトJISとして読めない文字があります。%3")
+                                    .arg(item)
+                                    .arg(Caption(item),
+                                         error.LooksLikeUtf8 ? QStringLiteral("このファイルは UTF-8 で保存されているようです。") : QString()));
+    case DesignFileProblem::ItemTooLong:
+        return CannotLoad(path, QStringLiteral("%1 番目の項目（%2）が %3 文字あり、入力欄に入る %4 文字を超えています。")
+                                    .arg(item)
+                                    .arg(Caption(item))
+                                    .arg(error.Length)
+                                    .arg(MaxItemCharacters));
+    case DesignFileProblem::BadItem:
+        return CannotLoad(path, QStringLiteral("%1 番目の項目（%2）の値「%3」は使えません。")
+                                    .arg(item)
+                                    .arg(Caption(item), ItemText(error.ItemText)));
+    case DesignFileProblem::Unstorable: {
+        QStringList captions;
+        for (const int unstorable : error.Items)
+            captions << Caption(unstorable);
+        return QStringLiteral("設計を保存できませんでした。次の欄に、ファイルに書けない文字（\" またはシフトJISにない文字）があります：%1")
+            .arg(captions.join(QStringLiteral("、")));
+    }
+    case DesignFileProblem::WriteFailed:
+        if (path.isEmpty())
+            return QStringLiteral("設計を保存できませんでした。ファイル名が指定されていません。");
+        return QStringLiteral("設計を保存できませんでした。ファイル「%1」に書き込めません。%2")
+            .arg(ShownPath(path), WriteFailureReason(error.Write));
+    }
+    return {};
+}
+
+Result<std::monostate, DesignFileError> SaveDesignFile(const QString &path, const RocketDesign &design)
 {
     const auto line = EncodedLine(design);
-    if (!line)
-        return QStringLiteral("設計を保存できませんでした。次の欄に、ファイルに書けない文字（\" またはシフトJISにない文字）があります：%1")
-            .arg(line.error().join(QStringLiteral("、")));
+    if (!line) {
+        DesignFileError failure = Problem(DesignFileProblem::Unstorable, path);
+        failure.Items = line.error();
+        return failure;
+    }
     if (path.isEmpty())
-        return QStringLiteral("設計を保存できませんでした。ファイル名が指定されていません。");
+        return Problem(DesignFileProblem::WriteFailed, path);
 
     const auto written = WriteFileSafely(PathBytes(path), QByteArray::fromStdString(*line));
-    if (!written)
-        return QStringLiteral("設計を保存できませんでした。ファイル「%1」に書き込めません。%2")
-            .arg(ShownPath(path), WriteFailureReason(written.error()));
-    return std::nullopt;
+    if (!written) {
+        DesignFileError failure = Problem(DesignFileProblem::WriteFailed, path, written.error().Errno);
+        failure.Write = written.error();
+        return failure;
+    }
+    return std::monostate{};
 }
 
 } // namespace altivane

@@ -155,6 +155,7 @@ void CliTest::failuresAreReportedPerFile_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("item"); // 0: no field is to blame
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("reason"); // why a file could not be read; empty for a run's failure
 
     const auto fixture = [&](const QString &name, const QByteArray &bytes) {
         QFile file(m_dir.filePath(name));
@@ -163,33 +164,49 @@ void CliTest::failuresAreReportedPerFile_data()
         return file.fileName();
     };
     QTest::newRow("no-method-ticked") << fixture(u"nomethod.avn"_s, ReferenceWith({{40, "0"}, {41, "0"}})) << u"method"_s
-                                      << u"「方法」のチェックボックスのどちらかをチェックして下さい。"_s << 0 << QString();
+                                      << u"「方法」のチェックボックスのどちらかをチェックして下さい。"_s << 0 << QString() << QString();
     QTest::newRow("engine-not-in-catalogue-leaves-figures-empty")
         << fixture(u"noengine.avn"_s, ReferenceWith({{39, "c6-5"}})) << u"input"_s
-        << u"エンジン「c6-5」はエンジンの一覧にありません。"_s << 39 << u"エンジン 種類"_s;
+        << u"エンジン「c6-5」はエンジンの一覧にありません。"_s << 39 << u"エンジン 種類"_s << QString();
     QTest::newRow("no-engine-named") << fixture(u"emptyengine.avn"_s, ReferenceWith({{39, ""}})) << u"input"_s
-                                     << u"エンジンの種類が指定されていません。"_s << 39 << u"エンジン 種類"_s;
+                                     << u"エンジンの種類が指定されていません。"_s << 39 << u"エンジン 種類"_s << QString();
     QTest::newRow("letters-in-a-length")
         << fixture(u"letters.avn"_s, ReferenceWith({{5, "3OO"}})) << u"input"_s
         << u"数値を半角英数字で入力して下さい。ボディーチューブ 長さ (Xb) の「3OO」は半角の数値として読めません。"_s << 5
-        << u"ボディーチューブ 長さ (Xb)"_s;
+        << u"ボディーチューブ 長さ (Xb)"_s << QString();
     QTest::newRow("zero-body-diameter")
         << fixture(u"zero.avn"_s, ReferenceWith({{6, "0"}})) << u"input"_s
         << u"数値を半角英数字で入力して下さい。ボディーチューブ 直径 (db) が 0 のため計算できません。"_s << 6
-        << u"ボディーチューブ 直径 (db)"_s;
+        << u"ボディーチューブ 直径 (db)"_s << QString();
     QTest::newRow("thrust-below-weight-blames-no-field")
         << fixture(u"heavy.avn"_s, ReferenceWith({{18, "4000"}})) << u"input"_s
         << u"数値を半角英数字で入力して下さい。エンジンの平均推力がロケットの平均重量に足りないため、上昇できません。"_s << 0
-        << QString();
+        << QString() << QString();
     const QString missing = m_dir.filePath(u"missing.avn"_s);
     QTest::newRow("missing-file") << missing << u"file"_s
                                   << u"ファイル「%1」を読み込めませんでした。ファイルが見つかりません。"_s.arg(missing) << 0
-                                  << QString();
+                                  << QString() << u"missing"_s;
     QTest::newRow("forty-items") << fixture(u"forty.avn"_s, ReferenceWith({}).left(ReferenceWith({}).lastIndexOf(',')))
                                  << u"file"_s
                                  << u"ファイル「%1」を読み込めませんでした。設計ファイルではないか、途中で切れています（41 個の項目がそろっていません）。"_s
                                         .arg(m_dir.filePath(u"forty.avn"_s))
-                                 << 0 << QString();
+                                 << 0 << QString() << u"malformed"_s;
+    QTest::newRow("folder") << m_dir.path() << u"file"_s
+                            << u"ファイル「%1」を読み込めませんでした。ファイルではなくフォルダーです。"_s.arg(m_dir.path()) << 0
+                            << QString() << u"folder"_s;
+    QTest::newRow("bad-tip-item") << fixture(u"tip.avn"_s, ReferenceWith({{35, "Yes"}})) << u"file"_s
+                                  << u"ファイル「%1」を読み込めませんでした。35 番目の項目（先端の形状 円すい）の値「Yes」は使えません。"_s
+                                         .arg(m_dir.filePath(u"tip.avn"_s))
+                                  << 0 << QString() << u"malformed"_s;
+    QTest::newRow("not-code-page-932") << fixture(u"bytes.avn"_s, ReferenceWith({{1, "\x81"}})) << u"file"_s
+                                       << u"ファイル「%1」を読み込めませんでした。1 番目の項目（名称）に、シフトJISとして読めない文字があります。"_s
+                                              .arg(m_dir.filePath(u"bytes.avn"_s))
+                                       << 0 << QString() << u"encoding"_s;
+    // Beyond the 8 MiB read and no design in it.
+    QTest::newRow("too-large") << fixture(u"large.avn"_s, QByteArray(9 * 1024 * 1024, ' ')) << u"file"_s
+                               << u"ファイル「%1」を読み込めませんでした。ファイルが大きすぎます。設計ファイルとして読むのは最初の 8 MiB までですが、そこまでに 41 個の項目がそろっていません。"_s
+                                      .arg(m_dir.filePath(u"large.avn"_s))
+                               << 0 << QString() << u"too-large"_s;
 }
 
 void CliTest::failuresAreReportedPerFile()
@@ -210,6 +227,15 @@ void CliTest::failuresAreReportedPerFile()
     QCOMPARE(object[u"item"_s].toInt(), item);
     QCOMPARE(object[u"field"_s].toString(), field);
     QVERIFY(!object.contains(u"result"_s));
+    QFETCH(QString, reason);
+    QCOMPARE(object[u"reason"_s].toString(), reason);
+    QCOMPARE(object.contains(u"reason"_s), !reason.isEmpty());
+    if (reason.isEmpty())
+        return;
+    // motors gives the one line of the same failure.
+    const CliRun motors = RunCli({u"motors"_s, path});
+    QCOMPARE(motors.exitCode, 1);
+    QCOMPARE(motors.lines, run.lines);
 }
 
 void CliTest::filesAreReportedInOrderAndAnyFailureSetsStatusOne()

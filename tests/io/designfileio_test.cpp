@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -34,8 +35,8 @@ QByteArray FileBytes(const QString &path)
 // Saves and fails the test with the message when the save is refused.
 #define QVERIFY_SAVED(path, design)                                                     \
     do {                                                                                \
-        const auto saveError = SaveDesignFile((path), (design));                        \
-        QVERIFY2(!saveError, qPrintable(saveError.value_or(QString())));                \
+        const auto saved = SaveDesignFile((path), (design));                            \
+        QVERIFY2(saved, qPrintable(saved ? QString() : DesignFileMessage(saved.error()))); \
     } while (false)
 
 void WriteBytes(const QString &path, const QByteArray &bytes)
@@ -102,7 +103,7 @@ void DesignFileIoTest::saveThenLoadGivesBackEveryField()
     const QString path = m_dir.filePath(u"roundtrip.avn"_s);
     QVERIFY_SAVED(path, design);
     const auto loaded = LoadDesignFile(path);
-    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error()));
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : DesignFileMessage(loaded.error())));
     QVERIFY(loaded->Design == design);
     QCOMPARE(loaded->Warnings, QStringList());
 }
@@ -140,10 +141,13 @@ void DesignFileIoTest::refusesUnstorableFieldsAndWritesNothing()
     design.DesignerName = "ロケット😀";
     design.EngineType = "C6〜5";
     for (const QString &path : {fresh, existing}) {
-        const auto error = SaveDesignFile(path, design);
-        QVERIFY(error);
-        QVERIFY2(error->startsWith(u"設計を保存できませんでした。"_s), qPrintable(*error));
-        QVERIFY2(error->endsWith(u"：名称、設計者、エンジン 種類"_s), qPrintable(*error));
+        const auto saved = SaveDesignFile(path, design);
+        QVERIFY(!saved);
+        QCOMPARE(saved.error().Problem, DesignFileProblem::Unstorable);
+        QCOMPARE(saved.error().Items, (QList<int>{1, 2, 39}));
+        const QString error = DesignFileMessage(saved.error());
+        QVERIFY2(error.startsWith(u"設計を保存できませんでした。"_s), qPrintable(error));
+        QVERIFY2(error.endsWith(u"：名称、設計者、エンジン 種類"_s), qPrintable(error));
     }
     QVERIFY(!QFile::exists(fresh));
     QCOMPARE(FileBytes(existing), QByteArray("previous content"));
@@ -171,9 +175,11 @@ void DesignFileIoTest::failedWriteLeavesThePreviousFile()
 {
     QFETCH(QString, target);
     QFETCH(QString, leftAlone);
-    const auto error = SaveDesignFile(target, ReferenceDesign());
-    QVERIFY(error);
-    QVERIFY2(error->startsWith(u"設計を保存できませんでした。"_s), qPrintable(*error));
+    const auto saved = SaveDesignFile(target, ReferenceDesign());
+    QVERIFY(!saved);
+    QCOMPARE(saved.error().Problem, DesignFileProblem::WriteFailed);
+    const QString error = DesignFileMessage(saved.error());
+    QVERIFY2(error.startsWith(u"設計を保存できませんでした。"_s), qPrintable(error));
     QCOMPARE(FileBytes(leftAlone), QByteArray("previous content"));
 }
 
@@ -191,11 +197,12 @@ void DesignFileIoTest::failedWriteBeyondFileSizeLimitLeavesThePreviousFile()
     limited.rlim_cur = 16;
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const auto error = SaveDesignFile(path, ReferenceDesign());
+    const auto written = SaveDesignFile(path, ReferenceDesign());
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
-    QVERIFY(error);
+    QVERIFY(!written);
+    QCOMPARE(written.error().Errno, EFBIG);
     QCOMPARE(FileBytes(path), QByteArray("previous content"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"limited.avn"_s});
 }
@@ -247,8 +254,8 @@ void DesignFileIoTest::loadFailsWithAReason()
     QFETCH(QString, reason);
     const auto loaded = LoadDesignFile(path);
     QVERIFY(!loaded);
-    QVERIFY2(loaded.error().startsWith(u"ファイル"_s), qPrintable(loaded.error()));
-    QVERIFY2(loaded.error().contains(reason), qPrintable(loaded.error()));
+    QVERIFY2(DesignFileMessage(loaded.error()).startsWith(u"ファイル"_s), qPrintable(DesignFileMessage(loaded.error())));
+    QVERIFY2(DesignFileMessage(loaded.error()).contains(reason), qPrintable(DesignFileMessage(loaded.error())));
 }
 
 void DesignFileIoTest::oddButReadableFilesLoadWithWarnings_data()
@@ -286,7 +293,7 @@ void DesignFileIoTest::oddButReadableFilesLoadWithWarnings()
     const QString path = m_dir.filePath(u"odd.avn"_s);
     WriteBytes(path, bytes);
     const auto loaded = LoadDesignFile(path);
-    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error()));
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : DesignFileMessage(loaded.error())));
     QVERIFY(loaded->Design == design);
     QCOMPARE(loaded->Warnings, warnings);
 }
@@ -304,13 +311,13 @@ void DesignFileIoTest::fileNamedByCodePage932BytesOpensAndSaves()
     struct stat info {};
     QCOMPARE(::stat(name.constData(), &info), 0); // the file has exactly those bytes as its name
     const auto loaded = LoadDesignFile(path);
-    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error()));
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : DesignFileMessage(loaded.error())));
     QVERIFY(loaded->Design == ReferenceDesign());
 
     // A message names the file readably.
     const auto missing = LoadDesignFile(PathFromBytes(QFile::encodeName(m_dir.path()) + "/\x96\xb3.avn"));
     QVERIFY(!missing);
-    QVERIFY2(missing.error().contains(u"/無.avn」"_s), qPrintable(missing.error()));
+    QVERIFY2(DesignFileMessage(missing.error()).contains(u"/無.avn」"_s), qPrintable(DesignFileMessage(missing.error())));
 }
 
 void DesignFileIoTest::pathWithoutExtensionIsUsedAsGiven()

@@ -39,13 +39,14 @@ const QByteArray Previous = "previous content";
 
 QString SaveMessage(const QString &path)
 {
-    return Text(SaveDesignFile(path, ReferenceDesign()).value_or(u"saved"_s));
+    const auto saved = SaveDesignFile(path, ReferenceDesign());
+    return Text(saved ? u"saved"_s : DesignFileMessage(saved.error()));
 }
 
 QString LoadMessage(const QString &path)
 {
     const auto loaded = LoadDesignFile(path);
-    return Text(loaded ? u"loaded"_s : loaded.error());
+    return Text(loaded ? u"loaded"_s : DesignFileMessage(loaded.error()));
 }
 
 // A private mount namespace, so that mounts made here vanish with the child.
