@@ -1,12 +1,20 @@
 #include "analysis/drag.h"
 
 #include "analysis/checkedmath.h"
+#include "analysis/constants.h"
 
 namespace altivane {
 
 namespace {
 
-constexpr double Pi = 3.14;
+// Where the constants come from: the skin friction of a flat plate, laminar after Blasius
+// (1.328 / √Re) and turbulent after Prandtl and Schlichting (0.455 / (log₁₀ Re)^2.58 less the
+// transition term 1700 / Re); the body's form factor 1 + 1.5 / (L/d)^1.5; the Reynolds number
+// over the total length at a reference speed of 30 m/s in air of kinematic viscosity
+// 1.4607 × 10⁻⁵ m²/s (about 15 °C). The factors 1.02 (body friction), 0.000545 (body length),
+// 1.2 and 0.0045 (launch lug) are the empirical factors of the program's drag build-up, kept
+// as the published figures have always used them.
+constexpr double Pi = FormulaPi;
 constexpr double ReferenceSpeed = 30;         // m/s
 constexpr double KinematicViscosity = 1.4607; // × 10⁻⁵ m²/s
 constexpr double CentimetresToMetres = 0.01;

@@ -1,13 +1,13 @@
 #include "analysis/flight.h"
 
 #include "analysis/checkedmath.h"
+#include "analysis/constants.h"
 
 namespace altivane {
 
 namespace {
 
-constexpr double Pi = 3.14;
-constexpr double Gravity = 9.8; // also newtons per kilogram-force
+constexpr double Pi = FormulaPi;
 constexpr double SqrtHalfRhoG = 2.425;
 constexpr double SqrtGOverHalfRho = 4.041;
 constexpr double OneOverHalfRho = 1.67;

@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Altivane"));
-    QApplication::setApplicationVersion(QStringLiteral("2.2"));
+    QApplication::setApplicationVersion(QStringLiteral(ALTIVANE_VERSION));
     // The desktop entry's ID, so that a desktop shows the running windows under its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("altivane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/altivane-icon.svg")));

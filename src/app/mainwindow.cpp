@@ -90,7 +90,7 @@ Main::Main(FileAssociation &association, DesignFileDialog &dialog, QWidget *pare
     : QMainWindow(parent), m_dialog(dialog), m_help(DefaultHelpContents())
 {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Altivane Ver2.2"));
+    setWindowTitle(QStringLiteral("Altivane Ver" ALTIVANE_VERSION));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(ProgramFont(DefaultFontPoints));
@@ -410,7 +410,8 @@ void Main::FocusBlamedField(const RunFailure &failure)
 }
 
 // Every window of the program closes with the main window (closeEvent), shown or hidden, and
-// the event loop ends with the last one; nothing is asked or saved.
+// the event loop ends with the last one. Nothing is asked; closeEvent keeps the design in the
+// state folder.
 void Main::終了_Click()
 {
     close();

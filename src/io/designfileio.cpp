@@ -23,7 +23,8 @@ namespace {
 
 // The reader ignores whatever follows item 41, so a file is read only this far. The largest
 // design the window can hold (41 fields of 32,767 characters, two bytes each) fits.
-constexpr qint64 MaxDesignBytes = qint64(8) * 1024 * 1024;
+constexpr qint64 BytesPerMebibyte = 1024 * 1024;
+constexpr qint64 MaxDesignBytes = 8 * BytesPerMebibyte;
 constexpr qint64 ReadChunkBytes = 64 * 1024;
 
 // How much of a rejected item a message quotes.
@@ -228,7 +229,8 @@ QString DesignFileMessage(const DesignFileError &error)
     case DesignFileProblem::ReadFailed:
         return CannotLoad(path, QStringLiteral("読み取りの途中でエラーが起きました。%1").arg(SystemReason(error.Errno)));
     case DesignFileProblem::TooLarge:
-        return CannotLoad(path, QStringLiteral("ファイルが大きすぎます。設計ファイルとして読むのは最初の 8 MiB までですが、そこまでに %1 個の項目がそろっていません。")
+        return CannotLoad(path, QStringLiteral("ファイルが大きすぎます。設計ファイルとして読むのは最初の %1 MiB までですが、そこまでに %2 個の項目がそろっていません。")
+                                    .arg(MaxDesignBytes / BytesPerMebibyte)
                                     .arg(DesignItemCount));
     case DesignFileProblem::NotDesignFile:
         return CannotLoad(path, QStringLiteral("設計ファイルではないか、途中で切れています（%1 個の項目がそろっていません）。")

@@ -13,7 +13,7 @@ using G = ControlGeometry;
 
 // Main window: every control's place and fixed font size once display scaling runs. The
 // exceptions to these places on the design grid are MainDesignGridPlaces below.
-constexpr std::array MainControls = {
+constexpr std::array MainGeometryRows = {
     G{"Image2", 2904, 0, 6660, 6252, std::nullopt},
     G{"TextRN", 3840, 120, 972, 264, EditFont},
     G{"TextDN", 5760, 120, 972, 264, EditFont},
@@ -152,7 +152,7 @@ std::optional<ScaledWindow> ApplyDisplayScaling(const WindowGeometryTable &table
 
 WindowGeometryTable MainWindowGeometry()
 {
-    return {9600, 6720, MainControls, MainDesignGridPlaces};
+    return {9600, 6720, MainGeometryRows, MainDesignGridPlaces};
 }
 
 WindowGeometryTable RoughEstimateGeometry()

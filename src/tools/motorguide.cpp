@@ -1,6 +1,7 @@
 #include "tools/motorguide.h"
 
 #include "analysis/advice.h"
+#include "analysis/constants.h"
 #include "design/numbers.h"
 
 #include <array>
@@ -12,9 +13,8 @@ namespace altivane {
 
 namespace {
 
-// The coast's own constants, exact here: half the air density [kg/m³] and gravity [m/s²].
-constexpr double HalfRho = 0.6;
-constexpr double Gravity = 9.8;
+// The coast's constants, exact here where the flight uses short forms of their combinations.
+constexpr double HalfRho = HalfAirDensity;
 
 constexpr double OkWithin = 1.0; // [s] either side of the top
 

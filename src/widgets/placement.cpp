@@ -4,15 +4,27 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace altivane {
 
 namespace {
 
+QString NameOf(const ControlGeometry &row)
+{
+    return QString::fromLatin1(row.Name.data(), qsizetype(row.Name.size()));
+}
+
+// The control a row places. A row that names no control of the window is a programming error
+// that would leave a control unplaced without a word, so it stops the program in every build.
 QWidget *NamedControl(QWidget *window, const ControlGeometry &row)
 {
-    return window->findChild<QWidget *>(QString::fromLatin1(row.Name.data(), qsizetype(row.Name.size())));
+    QWidget *control = window->findChild<QWidget *>(NameOf(row));
+    if (!control)
+        qFatal("geometry row \"%s\" names no control of window \"%s\"", qPrintable(NameOf(row)),
+               qPrintable(window->objectName()));
+    return control;
 }
 
 // The display-scaling rule over the controls the table names; nothing on the design grid.
@@ -23,8 +35,6 @@ void ScaleControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPi
         return;
     for (const ControlGeometry &row : scaled->Controls) {
         QWidget *control = NamedControl(window, row);
-        if (!control)
-            continue;
         if (row.FontPoints) {
             QFont font = control->font();
             font.setPointSizeF(*row.FontPoints);
@@ -56,8 +66,28 @@ QRect TwipsToPixels(float left, float top, float width, float height, TwipsPerPi
     return {px(left, display.X), px(top, display.Y), px(width, display.X), px(height, display.Y)};
 }
 
+QStringList UnplacedRows(const QWidget *window, const WindowGeometryTable &table)
+{
+    QStringList unplaced;
+    for (const ControlGeometry &row : table.Controls) {
+        if (!window->findChild<QWidget *>(NameOf(row)))
+            unplaced << NameOf(row);
+    }
+    for (const ControlGeometry &place : table.DesignGridPlaces) {
+        const bool hasRow = std::any_of(table.Controls.begin(), table.Controls.end(),
+                                        [&place](const ControlGeometry &row) { return row.Name == place.Name; });
+        if (!hasRow)
+            unplaced << NameOf(place);
+    }
+    return unplaced;
+}
+
 void PlaceControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display)
 {
+    // A design-grid place without its row would be ignored: as loud as a missing control.
+    if (const QStringList unplaced = UnplacedRows(window, table); !unplaced.isEmpty())
+        qFatal("geometry rows without a control or a row of window \"%s\": %s", qPrintable(window->objectName()),
+               qPrintable(unplaced.join(u", ")));
     const auto designGridPlace = [&table](const ControlGeometry &scalingRow) -> const ControlGeometry & {
         for (const ControlGeometry &row : table.DesignGridPlaces) {
             if (row.Name == scalingRow.Name)
@@ -68,8 +98,6 @@ void PlaceControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPi
     for (const ControlGeometry &scalingRow : table.Controls) {
         const ControlGeometry &row = designGridPlace(scalingRow);
         QWidget *control = NamedControl(window, row);
-        if (!control)
-            continue;
         const float height = row.Height ? *row.Height : static_cast<float>(control->height()) * DesignGrid.Y;
         control->setGeometry(TwipsToPixels(row.Left, row.Top, row.Width, height, DesignGrid));
     }

@@ -6,11 +6,13 @@
 //
 //   PlaceControls(this, SimulatorGeometry(), ScreenTwipsPerPixel(screen()));
 //
-// Every twips-to-pixels conversion of the windows goes through TwipsToPixels.
+// Controls are placed through TwipsToPixels; the launch display's rising sprite and the about box's
+// own size are converted by hand with DesignTwipsPerPixel, on the design grid.
 
 #include "scaling/displayscaling.h"
 
 #include <QRect>
+#include <QStringList>
 
 class QScreen;
 class QWidget;
@@ -37,5 +39,9 @@ QRect TwipsToPixels(float left, float top, float width, float height, TwipsPerPi
 // height (a drop-down) keeps the control's own height, and once rescaled its font's. The windows
 // keep their client size themselves: it is the same in pixels on every display.
 void PlaceControls(QWidget *window, const WindowGeometryTable &table, TwipsPerPixel display);
+
+// The names of the table's rows that name no control of the window, and of design-grid places
+// that have no row: empty for a window built to its table. PlaceControls stops the program on any.
+QStringList UnplacedRows(const QWidget *window, const WindowGeometryTable &table);
 
 } // namespace altivane

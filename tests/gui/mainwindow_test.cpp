@@ -1,5 +1,10 @@
 #include "app/fileassociation.h"
+#include "app/mainlayout.h"
 #include "app/mainwindow.h"
+#include "widgets/placement.h"
+#include "windows/measurement.h"
+#include "windows/roughestimate.h"
+#include "windows/simulator.h"
 #include "fakes.h"
 #include "guitest.h"
 
@@ -14,6 +19,8 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace altivane;
 
@@ -48,6 +55,34 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
     void cleanup() { m_window.reset(); }
+
+    // Every row of every window's geometry table places a control the window holds (a missing
+    // one stops the program; this names them all at once).
+    void everyGeometryRowHasItsControl()
+    {
+        LaunchState state;
+        SimulationResult published;
+        Simulator simulator(state, published);
+        RoughEstimate roughEstimate;
+        Measurement measurement;
+        const std::pair<const QWidget *, WindowGeometryTable> windows[] = {
+            {m_window.get(), MainWindowGeometry()},
+            {&simulator, SimulatorGeometry()},
+            {&roughEstimate, RoughEstimateGeometry()},
+            {&measurement, MeasurementGeometry()},
+        };
+        for (const auto &[window, table] : windows) {
+            QVERIFY(!table.Controls.empty());
+            QCOMPARE(UnplacedRows(window, table), QStringList());
+        }
+        // The other way round: every control the main window builds has its geometry row.
+        const WindowGeometryTable mainTable = MainWindowGeometry();
+        for (const MainControl &control : MainControls()) {
+            const bool placed = std::any_of(mainTable.Controls.begin(), mainTable.Controls.end(),
+                                            [&control](const ControlGeometry &row) { return row.Name == control.Name; });
+            QVERIFY2(placed, control.Name);
+        }
+    }
 
     void startsWithAnEmptyDesignAndTodaysDate()
     {
