@@ -19,7 +19,6 @@ struct SimulationResult {
     std::int32_t Altitude = 0; // [m]
     float BurnoutSpeed = 0;    // [m/s], one decimal
     std::string Advice;        // UTF-8
-    std::int32_t RunNumber = 0; // set by whoever publishes; the analysis leaves 0
 
     bool operator==(const SimulationResult &) const = default;
 };

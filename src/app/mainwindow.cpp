@@ -373,7 +373,7 @@ QString TodaysDate()
 void Main::Simulate_Click()
 {
     if (!m_simulator)
-        m_simulator = new Simulator(m_launch, m_published, this);
+        m_simulator = new Simulator(m_launch, this);
     m_simulator->hide();
 
     const RocketDesign design = Design();
@@ -391,7 +391,7 @@ void Main::Simulate_Click()
     }
     // Published before the display is shown: it starts its sequence when it finds a new run number.
     m_published = run.value().Result;
-    m_published.RunNumber = ++m_runNumber;
+    m_simulator->Publish(m_published, ++m_runNumber);
     m_simulator->show();
     m_simulator->raise();
     m_simulator->activateWindow();

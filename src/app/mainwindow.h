@@ -54,6 +54,7 @@ public:
     EngineFigureTexts EngineFigures() const;
 
     const SimulationResult &Published() const { return m_published; } // the last successful run
+    std::int32_t RunNumber() const { return m_runNumber; }             // successful runs so far
     const LaunchState &Launch() const { return m_launch; }              // the launch display's sequence
 
     // Opens a design file as the 開く command does once its dialog has answered.

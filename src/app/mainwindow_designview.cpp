@@ -12,15 +12,15 @@ void Main::設計図_Click()
     if (!m_designView) {
         if (!m_designViewDialog)
             m_designViewDialog = std::make_unique<FileDesignViewDialog>();
-        m_designView = new DesignView([this] { return std::pair(Design(), EngineFigures()); }, *m_designViewDialog, this);
-        connect(this, &Main::DesignChanged, m_designView, &DesignView::Refresh);
+        m_designView = new DesignView(*m_designViewDialog, this);
+        connect(this, &Main::DesignChanged, m_designView, [this] { m_designView->Publish(Design(), EngineFigures()); });
         // Beside the main window when the screen has room for it there.
         const QRect free = screen()->availableGeometry();
         const QPoint beside(frameGeometry().right() + 1, frameGeometry().top());
         if (free.contains(QRect(beside, m_designView->frameGeometry().size())))
             m_designView->move(beside);
     }
-    m_designView->Refresh();
+    m_designView->Publish(Design(), EngineFigures());
     m_designView->show();
     m_designView->raise();
     m_designView->activateWindow();

@@ -50,8 +50,8 @@ std::optional<QString> FileDesignViewDialog::AskSavePath(QWidget *parent, const 
     return SavePathFor(path, chosenFilter, filters);
 }
 
-DesignView::DesignView(DesignReader read, DesignViewDialog &dialog, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_read(std::move(read)), m_dialog(dialog)
+DesignView::DesignView(DesignViewDialog &dialog, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_dialog(dialog)
 {
     setObjectName(QStringLiteral("DesignView"));
     setWindowTitle(QStringLiteral("AVN-「設計図」"));
@@ -76,12 +76,10 @@ DesignView::DesignView(DesignReader read, DesignViewDialog &dialog, QWidget *par
 
     connect(画像を保存, &QPushButton::clicked, this, &DesignView::画像を保存_Click);
     connect(型紙を印刷, &QPushButton::clicked, this, &DesignView::型紙を印刷_Click);
-    Refresh();
 }
 
-void DesignView::Refresh()
+void DesignView::Publish(const RocketDesign &design, const EngineFigureTexts &engine)
 {
-    const auto [design, engine] = m_read();
     m_rocketName = design.RocketName;
     m_picture->SetDrawing(DrawDesign(design, engine));
 }

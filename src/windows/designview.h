@@ -42,25 +42,22 @@ public:
 };
 
 // AVN-「設計図」: the current design drawn to scale with its centre of gravity and centre of
-// pressure, redrawn whenever Refresh is called; saves the drawing and prints fin templates.
+// pressure, redrawn whenever the owner publishes the design; saves the drawing and prints fin templates.
 class DesignView final : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DesignView)
 public:
-    // What the analysis reads: the design and the engine display fields, at this moment.
-    using DesignReader = std::function<std::pair<RocketDesign, EngineFigureTexts>()>;
+    explicit DesignView(DesignViewDialog &dialog, QWidget *parent = nullptr);
 
-    DesignView(DesignReader read, DesignViewDialog &dialog, QWidget *parent = nullptr);
-
-    void Refresh(); // reads the design again and draws it
+    // Draws the design and the engine display fields as the analysis would read them now.
+    void Publish(const RocketDesign &design, const EngineFigureTexts &engine);
     const DesignDrawing &Drawing() const;
 
 private:
     void 画像を保存_Click();
     void 型紙を印刷_Click();
 
-    DesignReader m_read;
     DesignViewDialog &m_dialog;
     std::string m_rocketName;
     DesignPicture *m_picture = nullptr;

@@ -76,8 +76,8 @@ void SetShown(QLabel *label, const QString &text)
 
 } // namespace
 
-Simulator::Simulator(LaunchState &state, const SimulationResult &published, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_state(state), m_published(published)
+Simulator::Simulator(LaunchState &state, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_state(state)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Altivane"));
@@ -161,7 +161,13 @@ void Simulator::paintEvent(QPaintEvent *)
 // The window has no control that takes the focus: becoming active is receiving it.
 void Simulator::Form_Activate()
 {
-    Apply(StartLaunchSequence(m_state, m_published.RunNumber, m_published.Altitude));
+    Apply(StartLaunchSequence(m_state, m_runNumber, m_published.Altitude));
+}
+
+void Simulator::Publish(const SimulationResult &result, std::int32_t runNumber)
+{
+    m_published = result;
+    m_runNumber = runNumber;
 }
 
 void Simulator::Timer1_Timer()

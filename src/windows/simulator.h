@@ -4,18 +4,17 @@
 // launch sequence (countdown pictures, the launch sound, a sprite that rises and stops) and at
 // the end the altitude, the speed and the advice.
 //
-// The program owns everything the window reads and passes it in by reference; the window keeps
-// nothing between its lives:
+// The owner pushes each successful run to it with its run number; the launch sequence's state
+// outlives the window (it destroys itself when its close box is used), so the owner keeps it:
 //   LaunchState m_launch;               // shown run number, rise step, sequence clock
-//   SimulationResult m_published;       // the last successful run
 //   std::int32_t m_runNumber = 0;       // successful runs so far
-//   QPointer<Simulator> m_simulator;    // the window destroys itself when its close box is used
+//   QPointer<Simulator> m_simulator;
 //
 //   // at the start of every run
-//   if (!m_simulator) m_simulator = new Simulator(m_launch, m_published, this);
+//   if (!m_simulator) m_simulator = new Simulator(m_launch, this);
 //   m_simulator->hide();
 //   // after a successful run
-//   m_published = run.Result; m_published.RunNumber = ++m_runNumber;
+//   m_simulator->Publish(run.Result, ++m_runNumber);
 //   m_simulator->show(); m_simulator->raise(); m_simulator->activateWindow();
 //
 // Given a parent it still is a window of its own; it goes with its parent. Each time it becomes
@@ -41,7 +40,11 @@ class Simulator final : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Simulator)
 public:
-    Simulator(LaunchState &state, const SimulationResult &published, QWidget *parent = nullptr);
+    explicit Simulator(LaunchState &state, QWidget *parent = nullptr);
+
+    // The run to show and its number (counted by the owner from 1); the sequence starts when the
+    // window next becomes active.
+    void Publish(const SimulationResult &result, std::int32_t runNumber);
 
     // The two timer handlers, public so that a test can drive the ticks without waiting.
     void Timer1_Timer(); // countdown
@@ -64,7 +67,8 @@ private:
     QLabel *Label(int number) const { return m_labels[std::size_t(number - 1)]; } // Label1 is Label(1)
 
     LaunchState &m_state;
-    const SimulationResult &m_published;
+    SimulationResult m_published;
+    std::int32_t m_runNumber = 0;
 
     QLabel *Image1 = nullptr; // the sky
     QLabel *Image2 = nullptr; // the rocket sprite

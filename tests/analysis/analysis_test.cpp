@@ -38,7 +38,6 @@ TEST(RunAnalysis, ReferenceDesignPublishesItsFiguresAsTheDisplayShowsThem)
     EXPECT_EQ(result.Altitude, 366);
     EXPECT_EQ(DisplayNumber(result.BurnoutSpeed), "119.5");  // 119.457 m/s
     EXPECT_EQ(result.Advice, MatchedAndIdeal);               // r = 370 / 24.8 = 14.92, S = 0.857
-    EXPECT_EQ(result.RunNumber, 0);
 }
 
 // One figure of the run's details, by its name in the details list, as printed for a design.

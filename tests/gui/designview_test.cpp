@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <tuple>
+
 #include <cmath>
 #include <qplatformdefs.h>
 #include <sys/stat.h>
@@ -264,7 +266,8 @@ private slots:
     void savesTheDrawingAsSvgOrPng()
     {
         ScriptedViewDialog dialog;
-        DesignView view(&DesignViewTest::Reference, dialog);
+        DesignView view(dialog);
+        std::apply([&view](const auto &...published) { view.Publish(published...); }, Reference());
         view.resize(700, 400);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -495,7 +498,8 @@ private slots:
     void printsTheTemplatesAsAnA4Pdf()
     {
         ScriptedViewDialog dialog;
-        DesignView view(&DesignViewTest::Reference, dialog);
+        DesignView view(dialog);
+        std::apply([&view](const auto &...published) { view.Publish(published...); }, Reference());
         const QString pdf = m_folder.filePath(QStringLiteral("fins.pdf"));
         dialog.answers = {pdf};
         QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("型紙を印刷")), Qt::LeftButton);
@@ -510,11 +514,10 @@ private slots:
     void templatesNeedTheFinsAndTheTube()
     {
         ScriptedViewDialog dialog;
-        DesignView view([] {
-            auto design = altivane::testing_designs::ReferenceDesign();
-            design.BodyDiameter.clear();
-            return std::pair(design, altivane::testing_designs::ReferenceMotor());
-        }, dialog);
+        DesignView view(dialog);
+        auto design = altivane::testing_designs::ReferenceDesign();
+        design.BodyDiameter.clear();
+        view.Publish(design, altivane::testing_designs::ReferenceMotor());
         altivane::testing::SeenMessage seen;
         altivane::testing::AnswerNextMessageBox(QMessageBox::Ok, &seen);
         QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("型紙を印刷")), Qt::LeftButton);

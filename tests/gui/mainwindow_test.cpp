@@ -61,8 +61,7 @@ private slots:
     void everyGeometryRowHasItsControl()
     {
         LaunchState state;
-        SimulationResult published;
-        Simulator simulator(state, published);
+        Simulator simulator(state);
         RoughEstimate roughEstimate;
         Measurement measurement;
         const std::pair<const QWidget *, WindowGeometryTable> windows[] = {

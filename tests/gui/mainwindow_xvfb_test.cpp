@@ -74,7 +74,7 @@ private slots:
         QTest::mouseClick(Control("Simulate"), Qt::LeftButton);
         QVERIFY2(!unexpected.shown, qPrintable(unexpected.text));
         QCOMPARE(Impulse(), QStringLiteral("10"));
-        QCOMPARE(m_window->Published().RunNumber, 1);
+        QCOMPARE(m_window->RunNumber(), 1);
         QCOMPARE(m_window->Published().Altitude, 366);
         QVERIFY(altivane::testing::SaveShot(m_window.get(), QStringLiteral("main_window_on_x")));
     }

@@ -77,7 +77,7 @@ private slots:
     {
         PressSimulate();
         QVERIFY(DisplayActive());
-        QCOMPARE(m_window->Published().RunNumber, 1);
+        QCOMPARE(m_window->RunNumber(), 1);
         const QStringList summary = {Shown("Label1"), Shown("Label2"), Shown("Label3"), Shown("Label4"), Shown("Label5"),
                                      Shown("Label6"), Shown("Label7"), Shown("Label13")};
         QCOMPARE(summary, (QStringList{"C6-5", "370", "24.8", "59.6", "290", "311.3", "0.9", "0.7"}));
@@ -159,7 +159,7 @@ private slots:
         QTRY_VERIFY(m_window->isActiveWindow());
         PressSimulate();
         QVERIFY(DisplayActive());
-        QCOMPARE(m_window->Published().RunNumber, 2);
+        QCOMPARE(m_window->RunNumber(), 2);
         QCOMPARE(Sky(), QStringLiteral("3"));
         QCOMPARE(CountDown(), (QStringList{"19:2", "38:1", "59:FIRE!!"}));
     }

@@ -26,6 +26,7 @@ class SimulatorTest : public QObject
 private:
     LaunchState m_state;
     SimulationResult m_published;
+    std::int32_t m_runNumber = 0;
     QPointer<Simulator> m_window;
     QWidget m_main; // stands in for the main window
 
@@ -53,7 +54,7 @@ private:
         if (!QTest::qWaitForWindowActive(&m_main))
             return false;
         m_window->hide();
-        ++m_published.RunNumber;
+        m_window->Publish(m_published, ++m_runNumber);
         return true;
     }
     // Countdown by hand until the picture changes; the tick it changed on.
@@ -77,8 +78,9 @@ private slots:
     void init()
     {
         m_state = {};
-        m_published.RunNumber = 1;
-        m_window = new Simulator(m_state, m_published);
+        m_runNumber = 1;
+        m_window = new Simulator(m_state);
+        m_window->Publish(m_published, m_runNumber);
     }
 
     void cleanup() { delete m_window; }
@@ -256,7 +258,8 @@ private slots:
         QCOMPARE(m_state.RiseStep, 110);
 
         // A fresh window for the same run does not replay; for the next run it plays it all.
-        m_window = new Simulator(m_state, m_published);
+        m_window = new Simulator(m_state);
+        m_window->Publish(m_published, m_runNumber);
         QVERIFY(Activate());
         QVERIFY(!Running("Timer1"));
         QVERIFY(PublishNextRun());
