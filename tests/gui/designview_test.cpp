@@ -327,7 +327,8 @@ private slots:
     void typingAPngNameInTheDialogSavesAPng()
     {
         FileDesignViewDialog dialog;
-        DesignView view(&DesignViewTest::Reference, dialog);
+        DesignView view(dialog);
+        std::apply([&view](const auto &...published) { view.Publish(published...); }, Reference());
         view.resize(700, 400);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -448,7 +449,8 @@ private slots:
         }
         if (hangPoint == QStringLiteral("330")) {
             ScriptedViewDialog dialog;
-            DesignView view([design] { return std::pair(design, altivane::testing_designs::ReferenceMotor()); }, dialog);
+            DesignView view(dialog);
+            view.Publish(design, altivane::testing_designs::ReferenceMotor());
             view.resize(700, 400);
             view.show();
             QVERIFY(QTest::qWaitForWindowExposed(&view));

@@ -129,14 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PartialDesign,
     testing::Values(
         PartialCase{"EmptyDiameter", [](RocketDesign &d, EngineFigureTexts &) { d.BodyDiameter = ""; }, true, false,
-                    "ボディーチューブ・直径 (db) が空欄です"},
+                    "ボディーチューブ 直径 (db) が空欄です"},
         PartialCase{"LettersInSpan", [](RocketDesign &d, EngineFigureTexts &) { d.FinSpan = "5O"; }, true, false,
-                    "尾翼・s の「5O」は半角の数値として読めません"},
+                    "尾翼 s の「5O」は半角の数値として読めません"},
         PartialCase{"FullWidthDigits", [](RocketDesign &d, EngineFigureTexts &) { d.NoseLength = "７０"; }, true, false,
-                    "ノーズコーン・長さ (Xn) の「７０」は半角の数値として読めません"},
+                    "ノーズコーン 長さ (Xn) の「７０」は半角の数値として読めません"},
         // Fields the markers do not need still hold up a run, and the line says so.
         PartialCase{"EmptyBodyLength", [](RocketDesign &d, EngineFigureTexts &) { d.BodyLength = " "; }, true, true,
-                    "ボディーチューブ・長さ (Xb) が空欄です"},
+                    "ボディーチューブ 長さ (Xb) が空欄です"},
         PartialCase{"EmptyMass", [](RocketDesign &d, EngineFigureTexts &) { d.MassWithoutEngine = ""; }, false, true,
                     "重量(ｴﾝｼﾞﾝ含まず) が空欄です"},
         PartialCase{"EmptyHangPoint", [](RocketDesign &d, EngineFigureTexts &) { d.HangCgDistance = ""; }, false, true,
@@ -151,9 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                         d.Method2Ticked = true;
                         d.ComponentCg[3] = "";
                     },
-                    false, true, "重心位置・フィン が空欄です"},
+                    false, true, "重心位置 フィン が空欄です"},
         PartialCase{"ZeroDiameterDivides", [](RocketDesign &d, EngineFigureTexts &) { d.BodyDiameter = "0"; }, true,
-                    false, "ボディーチューブ・直径 (db) が 0 のため計算できません"},
+                    false, "ボディーチューブ 直径 (db) が 0 のため計算できません"},
         // The markers do not depend on the motor; a run still needs it.
         PartialCase{"NoMotor", [](RocketDesign &, EngineFigureTexts &e) { e = {}; }, true, true,
                     "エンジンが決定されていません"}),
