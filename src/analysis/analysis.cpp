@@ -388,10 +388,10 @@ Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs)
         // The flight's roots and logarithms fail for several reasons; the user hears the one that
         // stands behind them: no mass, a negative drag, or too little thrust.
         if (!(details.Motor.AverageMass > 0))
-            return RunFailure{Failure::InputError, FailureCause::NoPositiveMass, std::nullopt, AnalysisStep::Flight,
+            return RunFailure{FailureCause::NoPositiveMass, std::nullopt, AnalysisStep::Flight,
                               flight.error()};
         if (details.Drag.DragCoefficient < 0)
-            return RunFailure{Failure::InputError, FailureCause::NegativeDrag,
+            return RunFailure{FailureCause::NegativeDrag,
                               fins.Count < 0 ? std::optional(DesignField::FinCount) : std::nullopt,
                               AnalysisStep::Flight, flight.error()};
         if (ThrustBelowWeight(flightInputs))

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/failurereason.h"
+#include "design/designfile.h"
 #include "design/failuremessages.h"
 #include "design/numbers.h"
 
@@ -205,9 +206,9 @@ std::string TooLarge(const RocketDesign &design)
     for (F field : {F::NoseLength, F::BodyLength, F::BodyDiameter, F::LugLength, F::LugOuterDiameter,
                     F::LugInnerDiameter, F::FinPosition, F::FinRootChord, F::FinTipChord, F::FinSweep, F::FinSpan,
                     F::HangCgDistance}) {
-        const Result<double> number = NumericText(design.Text(field));
+        const Result<double, RunFailure> number = ReadTypedNumber(design, field);
         if (number && !(std::abs(number.value()) <= LargestDrawnLength))
-            return Caption(field) + limit;
+            return std::string(DesignItemCaption(DesignItemOf(field))) + limit;
     }
     return {};
 }

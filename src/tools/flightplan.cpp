@@ -278,18 +278,18 @@ double CanopyDiameterFor(CanopyShape shape, double spill, double area)
 
 std::optional<FlightCurve> CurveOf(const AnalysisDetails &details, double burnTime, double delay, double descentRate)
 {
-    const std::optional<double> apogeeTime = ApogeeTime(details.CoastP, details.BurnoutSpeed);
+    const std::optional<double> apogeeTime = ApogeeTime(details.Flight.CoastP, details.Flight.BurnoutSpeed);
     if (!apogeeTime || !(burnTime >= 0) || !(delay >= 0) || !(descentRate > 0) || !std::isfinite(descentRate))
         return std::nullopt;
     FlightCurve c;
     c.BurnoutTime = burnTime;
-    c.BoostX = details.BoostX;
-    c.BoostHeight = details.BoostHeight;
-    c.BurnoutSpeed = details.BurnoutSpeed;
-    c.CoastP = details.CoastP;
+    c.BoostX = details.Flight.BoostX;
+    c.BoostHeight = details.Flight.BoostHeight;
+    c.BurnoutSpeed = details.Flight.BurnoutSpeed;
+    c.CoastP = details.Flight.CoastP;
     c.CoastAngle = std::atan(c.BurnoutSpeed * std::sqrt(HalfRhoOverG / c.CoastP));
     c.ApogeeTime = *apogeeTime;
-    c.Top = double(details.BoostHeight) + double(details.CoastHeight);
+    c.Top = double(details.Flight.BoostHeight) + double(details.Flight.CoastHeight);
     c.DescentRate = descentRate;
     c.EjectionTime = burnTime + delay;
     const double apogeeAt = ApogeeAt(c);
@@ -439,7 +439,7 @@ std::optional<FlightPlan> PlanOf(const AnalysisDetails &details, const MotorFact
 {
     FlightPlan plan;
     plan.Motor = motor;
-    plan.Recovery = RecoveryOf(inputs, details.BurnoutMass);
+    plan.Recovery = RecoveryOf(inputs, details.Motor.BurnoutMass);
     const std::optional<FlightCurve> curve = CurveOf(details, burnTime, delay, plan.Recovery.DescentRate);
     if (!curve)
         return std::nullopt;

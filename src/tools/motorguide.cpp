@@ -73,6 +73,8 @@ std::string_view StopText(const RunFailure &failure)
         return "推力不足";
     case FailureCause::ZeroDivisor:
     case FailureCause::NoMassInTable:
+    case FailureCause::NoPositiveMass:
+    case FailureCause::NegativeDrag:
     case FailureCause::Arithmetic:
         break;
     }
