@@ -147,8 +147,10 @@ void SafeWriteTest::everyWriterRefusesAPipe()
     const QString fifo = dir.filePath(u"pipe.json"_s);
     QCOMPARE(::mkfifo(Name(fifo).constData(), 0666), 0);
     const auto saved = SaveDesignFile(fifo, testing_designs::ReferenceDesign());
-    QVERIFY(saved);
-    QVERIFY2(saved->contains(u"通常のファイルではありません"_s), qPrintable(*saved));
+    QVERIFY(!saved);
+    QCOMPARE(saved.error().Write.Kind, WriteFailureKind::NotRegular);
+    QVERIFY2(DesignFileMessage(saved.error()).contains(u"通常のファイルではありません"_s),
+             qPrintable(DesignFileMessage(saved.error())));
     const auto kept = KeepDesignInFolder(dir.path(), u"pipe"_s, testing_designs::ReferenceDesign(), {}, QDateTime::currentDateTime());
     QVERIFY(!kept);
     QCOMPARE(kept.error().Write.Kind, WriteFailureKind::NotRegular);

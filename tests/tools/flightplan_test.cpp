@@ -65,7 +65,7 @@ TEST_P(CurveOnDesign, TopIsTheRunsPeakAtTheGuidesApogeeTimeAndThePiecesMeet)
         SCOPED_TRACE(std::string(row.Engine.Designation));
         const FlightCurve &c = plan.Curve;
         const AnalysisDetails &d = row.Run->Details;
-        const double peak = double(d.BoostHeight) + double(d.CoastHeight);
+        const double peak = double(d.Flight.BoostHeight) + double(d.Flight.CoastHeight);
         const double topAt = double(float(row.Engine.ThrustDuration)) + row.Timing->ApogeeTime;
         EXPECT_NEAR(PredictedAltitude(c, topAt), peak, 1e-4);
         EXPECT_LE(PredictedAltitude(c, topAt - 0.01), peak);
@@ -73,9 +73,9 @@ TEST_P(CurveOnDesign, TopIsTheRunsPeakAtTheGuidesApogeeTimeAndThePiecesMeet)
         EXPECT_NEAR(FlightAt(c, topAt).Speed, 0, 1e-9);
 
         const double eps = 1e-7;
-        EXPECT_NEAR(PredictedAltitude(c, c.BurnoutTime - eps), d.BoostHeight, 1e-3);
-        EXPECT_NEAR(PredictedAltitude(c, c.BurnoutTime + eps), d.BoostHeight, 1e-3);
-        EXPECT_NEAR(FlightAt(c, c.BurnoutTime + eps).Speed, d.BurnoutSpeed, 1e-3);
+        EXPECT_NEAR(PredictedAltitude(c, c.BurnoutTime - eps), d.Flight.BoostHeight, 1e-3);
+        EXPECT_NEAR(PredictedAltitude(c, c.BurnoutTime + eps), d.Flight.BoostHeight, 1e-3);
+        EXPECT_NEAR(FlightAt(c, c.BurnoutTime + eps).Speed, d.Flight.BurnoutSpeed, 1e-3);
         EXPECT_NEAR(PredictedAltitude(c, c.EjectionTime - eps), PredictedAltitude(c, c.EjectionTime + eps), 1e-3);
         EXPECT_NEAR(PredictedAltitude(c, c.LandingTime - eps), 0, 1e-3);
         EXPECT_EQ(PredictedAltitude(c, c.LandingTime), 0);
