@@ -1,4 +1,5 @@
 #include "tools/designdrawing.h"
+#include "design/designfile.h"
 
 #include "analysis/failurereason.h"
 #include "design/failuremessages.h"
@@ -180,6 +181,20 @@ TEST_P(SameBlame, AsTheRun)
               reason.empty() ? std::string(FailureMessage(run.error().Kind())) : reason);
 }
 
+// A number too large for the run is also beyond what can be drawn: the view then gives its own
+// line with the drawing limit, naming the field the run blames.
+TEST(SameBlameField, ANumberBeyondTheDrawingLimit)
+{
+    RocketDesign design = ReferenceDesign();
+    const EngineFigureTexts engine = ReferenceMotor();
+    design.LugOuterDiameter = "1e39";
+    const auto run = RunAnalysis(design, engine);
+    ASSERT_FALSE(run);
+    ASSERT_EQ(run.error().Field, DesignField::LugOuterDiameter);
+    const std::string caption(DesignItemCaption(DesignItemOf(DesignField::LugOuterDiameter)));
+    EXPECT_EQ(DrawDesign(design, engine).Missing.rfind(caption + " が 10 m より大きい", 0), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SameBlame,
     testing::Values(
@@ -193,7 +208,6 @@ INSTANTIATE_TEST_SUITE_P(
                       d.ComponentCg[7] = "x";
                       d.HangCgDistance = "";
                   }},
-        BlameCase{"TooLargeLug", [](RocketDesign &d, EngineFigureTexts &) { d.LugOuterDiameter = "1e39"; }},
         BlameCase{"NoMethodOnEmptyDesign", [](RocketDesign &d, EngineFigureTexts &e) { d = RocketDesign(); e = {}; }},
         BlameCase{"BadFieldAndNoMotor", [](RocketDesign &d, EngineFigureTexts &e) { d.FinSweep = "-"; e = {}; }},
         BlameCase{"ZeroRootChord", [](RocketDesign &d, EngineFigureTexts &) { d.FinRootChord = "0"; }}),
