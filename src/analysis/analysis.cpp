@@ -322,6 +322,11 @@ std::span<const DetailField> DetailFields()
 
 Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs)
 {
+    return ComputeRun(inputs, 1.0);
+}
+
+Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs, double dragFactor)
+{
     const DesignInputs &design = inputs.Design;
     const MotorInputs &motor = inputs.Motor;
     const FinSet &fins = design.Shape.Fins;
@@ -383,6 +388,12 @@ Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs)
     flightInputs.BurnoutMass = details.Motor.BurnoutMass;
     flightInputs.BodyDiameter = details.Drag.BodyDiameterMetres;
     flightInputs.DragCoefficient = details.Drag.DragCoefficient;
+    if (dragFactor != 1.0) {
+        const Result<float> scaled = StoreSingle(details.Drag.DragCoefficient * dragFactor);
+        if (!scaled)
+            return StepFailed(AnalysisStep::Flight, ArithmeticFault{MathFault::TooLargeForSingle, Quantity::DragCoefficient});
+        flightInputs.DragCoefficient = scaled.value();
+    }
     const Computed<FlightFigures> flight = Flight(flightInputs);
     if (!flight) {
         // The flight's roots and logarithms fail for several reasons; the user hears the one that
@@ -410,10 +421,16 @@ Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs)
 
 Result<AnalysisRun, RunFailure> RunAnalysis(const RocketDesign &design, const EngineFigureTexts &engine)
 {
+    return RunAnalysis(design, engine, 1.0);
+}
+
+Result<AnalysisRun, RunFailure> RunAnalysis(const RocketDesign &design, const EngineFigureTexts &engine,
+                                            double dragFactor)
+{
     const Result<RunInputs, RunFailure> inputs = ReadRunInputs(design, engine);
     if (!inputs)
         return inputs.error();
-    return ComputeRun(inputs.value());
+    return ComputeRun(inputs.value(), dragFactor);
 }
 
 } // namespace altivane

@@ -170,4 +170,11 @@ Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs);
 // ReadRunInputs, then ComputeRun.
 Result<AnalysisRun, RunFailure> RunAnalysis(const RocketDesign &design, const EngineFigureTexts &engine);
 
+// The same run with the flight's drag coefficient multiplied by dragFactor (the flight log's
+// calibration). Only the flight sees the factor: the published drag coefficient and every figure
+// before the flight stay the model's. A factor of exactly 1 is the plain run, bit for bit.
+Result<AnalysisRun, RunFailure> RunAnalysis(const RocketDesign &design, const EngineFigureTexts &engine,
+                                            double dragFactor);
+Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs, double dragFactor);
+
 } // namespace altivane
