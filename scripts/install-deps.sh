@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6 libxkbcommon-dev fonts-ipafont-gothic
+    qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6 libqt6sql6-sqlite libxkbcommon-dev fonts-ipafont-gothic
     qt6-translations-l10n
     xdg-utils desktop-file-utils shared-mime-info)
 test_packages=(xvfb xauth xdotool imagemagick x11-apps libfile-mimeinfo-perl clang libclang-rt-14-dev locales

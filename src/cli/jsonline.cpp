@@ -93,6 +93,24 @@ JsonLine &JsonLine::DisplayedFigure(std::string_view key, float value)
     return Member(key, QByteArray::fromStdString(DisplayNumber(value)));
 }
 
+JsonLine &JsonLine::ExactDouble(std::string_view key, std::optional<double> value)
+{
+    if (!value || !std::isfinite(*value))
+        return Member(key, "null");
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *value);
+    assert(error == std::errc());
+    return Member(key, QByteArray(buffer.data(), end - buffer.data()));
+}
+
+JsonLine &JsonLine::Objects(std::string_view key, const QList<JsonLine> &objects)
+{
+    QByteArray text = "[";
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        text += (i ? "," : "") + objects[i].Text();
+    return Member(key, text + ']');
+}
+
 JsonLine &JsonLine::ExactFloat(std::string_view key, float value)
 {
     return Member(key, ShortestText(value));

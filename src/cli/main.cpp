@@ -5,11 +5,14 @@
 //   altivane-cli measure --distance TEXT --height TEXT --angle TEXT
 //   altivane-cli plan FILE... [--rod M] [--wind M/S] [--chute MM [--spill PERCENT] [--shape round|hex|oct]
 //                | --streamer WxL] [--cd X] [--target-rate M/S] [--field M] [--temperature C] [--elevation M]
+//   altivane-cli measure --baseline L --azimuth1 A1 --elevation1 E1 --azimuth2 A2 --elevation2 E2 [--height T]
+//   altivane-cli log add|list|export|import|calibrate [--db PATH] ...
 // One JSON line per file or calculation on standard output. Exit status 0 when everything was
 // computed, 1 when any file or calculation failed, 2 for a usage error. motors writes one line
 // per catalogue motor for each file (the motor guide); a motor the analysis rejects is an answer,
 // not a failure, so its status is 1 only for a file that cannot be read or flies on no motor.
 #include "cli/analysefile.h"
+#include "cli/logcommands.h"
 #include "cli/motorsfile.h"
 #include "cli/planfile.h"
 #include "cli/toolcommands.h"
@@ -17,6 +20,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "flightlog/flightlog.h"
 #include "io/pathbytes.h"
 #include "io/systemreason.h"
 
@@ -188,7 +192,7 @@ struct Options {
     QCommandLineOption Height = ValueOption("height", "measure: 高さ (T) [m]");
     QCommandLineOption Angle = ValueOption("angle", "measure: 角度 (∠A) [度]");
     QCommandLineOption Rod = ValueOption("rod", "plan: ランチロッドの長さ [m]（既定 0.9）");
-    QCommandLineOption Wind = ValueOption("wind", "plan: 風速 [m/s]（既定 0）");
+    QCommandLineOption Wind = ValueOption("wind", "plan, log add: 風速 [m/s]（plan の既定 0）");
     QCommandLineOption Chute = ValueOption("chute", "plan: パラシュートの直径（角から角）[mm]（既定 300）");
     QCommandLineOption Spill = ValueOption("spill", "plan: スピルホールの直径 [直径の %]");
     QCommandLineOption Shape = ValueOption("shape", "plan: パラシュートの形 round、hex または oct");
@@ -204,7 +208,27 @@ struct Options {
     {
         return {Rod, Wind, Chute, Spill, Shape, Streamer, Cd, TargetRate, Field, Temperature, Elevation};
     }
-    QList<QCommandLineOption> All() const { return QList<QCommandLineOption>{Help, Details, Engine, Mass, Distance, Height, Angle} + Plan(); }
+    QCommandLineOption Baseline = ValueOption("baseline", "measure: 基線の長さ [m]");
+    QCommandLineOption Azimuth1 = ValueOption("azimuth1", "measure: 測点 1 の方位角 [度]（基線から測点 2 の側へ）");
+    QCommandLineOption Elevation1 = ValueOption("elevation1", "measure: 測点 1 の仰角 [度]");
+    QCommandLineOption Azimuth2 = ValueOption("azimuth2", "measure: 測点 2 の方位角 [度]（基線から測点 1 の側へ）");
+    QCommandLineOption Elevation2 = ValueOption("elevation2", "measure: 測点 2 の仰角 [度]");
+    QCommandLineOption Db = ValueOption("db", "log: 飛行記録のファイル（既定は $XDG_DATA_HOME/altivane/flights.sqlite）");
+    QCommandLineOption Altitude = ValueOption("altitude", "log add: 実測高度 [m]");
+    QCommandLineOption Date = ValueOption("date", "log add: 日時（ISO-8601）");
+    QCommandLineOption Place = ValueOption("place", "log add: 場所");
+    QCommandLineOption Notes = ValueOption("notes", "log add: メモ");
+    QCommandLineOption Rocket = ValueOption("rocket", "log list, log calibrate: 機体名");
+    QCommandLineOption Csv{QStringLiteral("csv"), QStringLiteral("log export: CSV（UTF-8、BOM 付き）")};
+    QCommandLineOption Json{QStringLiteral("json"), QStringLiteral("log export: JSON")};
+    QCommandLineOption Output = ValueOption("output", "log export: 書き出すファイル（省くと標準出力）");
+
+    QList<QCommandLineOption> All() const
+    {
+        return QList<QCommandLineOption>{Help, Details, Engine, Mass, Distance, Height, Angle} + Plan()
+               + QList<QCommandLineOption>{Baseline, Azimuth1, Elevation1, Azimuth2, Elevation2, Db, Altitude, Date,
+                                           Place, Notes, Rocket, Csv, Json, Output};
+    }
 };
 
 // What a command is given: the parsed options and its arguments after the command's name, file
@@ -252,6 +276,63 @@ altivane::FileReport AnalyseWithoutDetails(const QString &path)
     return altivane::AnalyseFile(path, false);
 }
 
+// Whether every option given belongs to the command.
+bool OnlyOwnOptions(const QCommandLineParser &parser, const QList<const QCommandLineOption *> &own)
+{
+    for (const QString &name : parser.optionNames()) {
+        bool known = false;
+        for (const QCommandLineOption *option : own)
+            known = known || option->names().contains(name);
+        if (!known)
+            return false;
+    }
+    return true;
+}
+
+// The flight log's subcommands, each with its own options; the log file from --db or the default.
+Outcome RunLog(const Invocation &call)
+{
+    const QCommandLineParser &parser = call.Parser;
+    const Options &o = call.Option;
+    const QString db = parser.isSet(o.Db) ? parser.value(o.Db) : altivane::DefaultFlightLogPath();
+    const QString sub = call.Arguments.value(0);
+    const auto optional = [&](const QCommandLineOption &option) {
+        return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
+    };
+    altivane::LogReport report;
+    if (sub == QStringLiteral("add")) {
+        if (!OnlyOwnOptions(parser, {&o.Db, &o.Altitude, &o.Date, &o.Place, &o.Wind, &o.Notes}) || call.Arguments.size() != 2)
+            return {UsageError, QStringLiteral("log add には設計ファイルを 1 つと、--db、--altitude、--date、--place、--wind、--notes を指定します。")};
+        report = altivane::LogAdd(db, call.Arguments[1],
+                                  {optional(o.Altitude), optional(o.Date), optional(o.Place), optional(o.Wind), optional(o.Notes)});
+    } else if (sub == QStringLiteral("list")) {
+        if (!OnlyOwnOptions(parser, {&o.Db, &o.Rocket}) || call.Arguments.size() != 1)
+            return {UsageError, QStringLiteral("log list には --db と --rocket だけを指定します。")};
+        report = altivane::LogList(db, optional(o.Rocket));
+    } else if (sub == QStringLiteral("export")) {
+        if (!OnlyOwnOptions(parser, {&o.Db, &o.Csv, &o.Json, &o.Output}) || call.Arguments.size() != 1
+            || parser.isSet(o.Csv) == parser.isSet(o.Json))
+            return {UsageError, QStringLiteral("log export には --csv か --json のどちらかを指定します。")};
+        report = altivane::LogExport(db, parser.isSet(o.Json), optional(o.Output));
+    } else if (sub == QStringLiteral("import")) {
+        if (!OnlyOwnOptions(parser, {&o.Db}) || call.Arguments.size() != 2)
+            return {UsageError, QStringLiteral("log import には読み込むファイルを 1 つ指定します。")};
+        report = altivane::LogImport(db, call.Arguments[1]);
+    } else if (sub == QStringLiteral("calibrate")) {
+        if (!OnlyOwnOptions(parser, {&o.Db, &o.Rocket}) || call.Arguments.size() != 1 || !parser.isSet(o.Rocket))
+            return {UsageError, QStringLiteral("log calibrate には --rocket NAME を指定します。")};
+        report = altivane::LogCalibrate(db, parser.value(o.Rocket));
+    } else {
+        return {UsageError, QStringLiteral("log のあとに add、list、export、import、calibrate のどれかを指定します。")};
+    }
+    std::fwrite(report.Raw.constData(), 1, std::size_t(report.Raw.size()), stdout);
+    for (const QByteArray &line : report.Lines) {
+        std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
+        std::fputc('\n', stdout);
+    }
+    return {report.Ok ? AllComputed : SomeFailed, {}};
+}
+
 const Command Commands[] = {
     {QStringLiteral("analyse"), [](const Options &o) { return QList<const QCommandLineOption *>{&o.Details}; },
      QStringLiteral("analyse には使えないオプションです。"),
@@ -275,17 +356,39 @@ const Command Commands[] = {
          return {Print(altivane::EstimateReport(engine, parser.value(call.Option.Mass))), {}};
      }},
     {QStringLiteral("measure"),
-     [](const Options &o) { return QList<const QCommandLineOption *>{&o.Distance, &o.Height, &o.Angle}; },
+     [](const Options &o) {
+         return QList<const QCommandLineOption *>{&o.Distance, &o.Height, &o.Angle, &o.Baseline,
+                                                  &o.Azimuth1, &o.Elevation1, &o.Azimuth2, &o.Elevation2};
+     },
      QStringLiteral("measure には --distance、--height と --angle だけを指定します。"),
      [](const Invocation &call) -> Outcome {
          const QCommandLineParser &parser = call.Parser;
          const Options &o = call.Option;
-         if (!call.Arguments.isEmpty())
+         if (parser.isSet(o.Baseline)) { // two stations
+             if (!OnlyOwnOptions(parser, {&o.Baseline, &o.Azimuth1, &o.Elevation1, &o.Azimuth2, &o.Elevation2, &o.Height})
+                 || !call.Arguments.isEmpty())
+                 return {UsageError, QStringLiteral("2 点測定には --baseline、--azimuth1、--elevation1、--azimuth2、--elevation2 と --height だけを指定します。")};
+             if (!parser.isSet(o.Azimuth1) || !parser.isSet(o.Elevation1) || !parser.isSet(o.Azimuth2)
+                 || !parser.isSet(o.Elevation2))
+                 return {UsageError, QStringLiteral("--azimuth1、--elevation1、--azimuth2 と --elevation2 をすべて指定して下さい。")};
+             return {Print(altivane::TwoStationReport({parser.value(o.Baseline), parser.value(o.Azimuth1),
+                                                       parser.value(o.Elevation1), parser.value(o.Azimuth2),
+                                                       parser.value(o.Elevation2), parser.value(o.Height)})),
+                     {}};
+         }
+         if (!OnlyOwnOptions(parser, {&o.Distance, &o.Height, &o.Angle}) || !call.Arguments.isEmpty())
              return {UsageError, QStringLiteral("measure には --distance、--height と --angle だけを指定します。")};
          if (!parser.isSet(o.Distance) || !parser.isSet(o.Height) || !parser.isSet(o.Angle))
              return {UsageError, QStringLiteral("--distance、--height と --angle をすべて指定して下さい。")};
          return {Print(altivane::MeasureReport(parser.value(o.Distance), parser.value(o.Height), parser.value(o.Angle))), {}};
      }},
+    {QStringLiteral("log"),
+     [](const Options &o) {
+         return QList<const QCommandLineOption *>{&o.Db, &o.Altitude, &o.Date, &o.Place, &o.Wind,
+                                                  &o.Notes, &o.Rocket, &o.Csv, &o.Json, &o.Output};
+     },
+     QStringLiteral("log には使えないオプションです。"),
+     RunLog},
     {QStringLiteral("plan"),
      [](const Options &o) {
          return QList<const QCommandLineOption *>{&o.Rod, &o.Wind, &o.Chute, &o.Spill, &o.Shape, &o.Streamer,
@@ -307,18 +410,6 @@ const Command Commands[] = {
      }},
 };
 
-// Whether every option given belongs to the command.
-bool OnlyOwnOptions(const QCommandLineParser &parser, const QList<const QCommandLineOption *> &own)
-{
-    for (const QString &name : parser.optionNames()) {
-        bool known = false;
-        for (const QCommandLineOption *option : own)
-            known = known || option->names().contains(name);
-        if (!known)
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -342,7 +433,11 @@ int main(int argc, char *argv[])
         "estimate [--engine TEXT] --mass TEXT: 到達高度の概算を 1 行の JSON で出力します。\n"
         "measure --distance TEXT --height TEXT --angle TEXT: 到達高度の測定を 1 行の JSON で出力します。\n"
         "plan FILE... [--rod M] [--wind M/S] [--chute MM [--spill PERCENT] [--shape round|hex|oct] | --streamer WxL] "
-        "[--cd X] [--target-rate M/S] [--field M] [--temperature C] [--elevation M]: 飛行計画をファイルごとに 1 行の JSON で出力します。"));
+        "[--cd X] [--target-rate M/S] [--field M] [--temperature C] [--elevation M]: 飛行計画をファイルごとに 1 行の JSON で出力します。\n"
+        "measure --baseline L --azimuth1 A1 --elevation1 E1 --azimuth2 A2 --elevation2 E2 [--height T]: 2 点測定。\n"
+        "log add FILE.avn [--altitude M] [--date ISO-8601] [--place TEXT] [--wind M/S] [--notes TEXT]: 飛行を記録します。\n"
+        "log list [--rocket NAME] | log export --csv|--json [--output FILE] | log import FILE | log calibrate --rocket NAME\n"
+        "  飛行記録の一覧・書き出し・読み込み・補正。--db PATH で記録のファイルを指定します。"));
     // Our own help option: Qt's also brings --help-all, which only process() would answer.
     const Options options;
     parser.addOptions(options.All());

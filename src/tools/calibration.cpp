@@ -98,13 +98,22 @@ std::string Percent(double fraction, bool withSign)
 
 } // namespace
 
-std::optional<double> PredictedPeak(const RocketDesign &design, const EngineFigureTexts &engine, double dragFactor)
+std::optional<FlightPrediction> Predict(const RocketDesign &design, const EngineFigureTexts &engine, double dragFactor)
 {
     // The one place the flight log runs the analysis.
     const auto run = RunAnalysis(design, engine, dragFactor);
     if (!run)
         return std::nullopt;
-    return double(run->Details.BoostHeight) + double(run->Details.CoastHeight);
+    return FlightPrediction{double(run->Details.BoostHeight) + double(run->Details.CoastHeight),
+                            double(run->Details.BurnoutSpeed)};
+}
+
+std::optional<double> PredictedPeak(const RocketDesign &design, const EngineFigureTexts &engine, double dragFactor)
+{
+    const auto prediction = Predict(design, engine, dragFactor);
+    if (!prediction)
+        return std::nullopt;
+    return prediction->Peak;
 }
 
 std::optional<DragCalibration> CalibrateDrag(const std::vector<CalibrationFlight> &flights)

@@ -28,8 +28,17 @@ struct DragCalibration {
     double MeanDifference = 0;  // mean of (measured − predicted) / predicted over the flights, uncalibrated
 };
 
-// The peak altitude [m] of the design with the motor and the drag coefficient × dragFactor,
-// unrounded (boost plus coast height); nothing when the analysis gives no result.
+// The figures of a prediction, unrounded.
+struct FlightPrediction {
+    double Peak = 0;         // [m] boost plus coast height
+    double BurnoutSpeed = 0; // [m/s]
+};
+
+// The prediction for the design with the motor and the drag coefficient × dragFactor; nothing
+// when the analysis gives no result.
+std::optional<FlightPrediction> Predict(const RocketDesign &design, const EngineFigureTexts &engine, double dragFactor);
+
+// Predict's peak altitude [m].
 std::optional<double> PredictedPeak(const RocketDesign &design, const EngineFigureTexts &engine, double dragFactor);
 
 // Least squares on altitude: the k that minimises Σ (predicted(k) − measured)² over the flights,
