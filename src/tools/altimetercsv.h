@@ -23,6 +23,8 @@ struct AltimeterCsvOptions {
 struct AltitudeSample {
     double Time = 0;     // [s]
     double Altitude = 0; // [m]
+
+    bool operator==(const AltitudeSample &) const = default;
 };
 
 struct AltimeterTrack {

@@ -70,6 +70,9 @@ private slots:
     void closedStandardOutputIsReported();
     void toolCalculations_data();
     void toolCalculations();
+    void twoStationMeasure_data();
+    void twoStationMeasure();
+    void flightLogCommands();
     void motorsGivesOneLinePerCatalogueRow();
     void motorsReportsEachRowsFailure_data();
     void motorsReportsEachRowsFailure();
@@ -570,4 +573,107 @@ void CliTest::closedStandardOutputIsReported()
 }
 
 QTEST_GUILESS_MAIN(CliTest)
+void CliTest::twoStationMeasure_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("expected"); // a part of the line
+
+    // 30° + 60° on a 100 m baseline: a right angle at the rocket, d1 = 86.6, d2 = 50, both heights
+    // 50 m (tan 30°, tan 45°), plus 1.5 m eyes.
+    QTest::newRow("asymmetric") << QStringList{u"--azimuth1=30"_s, u"--elevation1=30"_s, u"--azimuth2=60"_s,
+                                               u"--elevation2=45"_s, u"--height=1.5"_s}
+                                << 0 << QByteArray(R"("Closed":true}})");
+    QTest::newRow("ninety-degrees") << QStringList{u"--azimuth1=30"_s, u"--elevation1=90"_s, u"--azimuth2=60"_s,
+                                                   u"--elevation2=45"_s}
+                                    << 1 << QByteArray(R"({"ok":false,"error":"input","field":"elevation1","message":"仰角 1 は 0 度以上 90 度未満で入力して下さい。"})");
+    QTest::newRow("sight-lines-apart") << QStringList{u"--azimuth1=100"_s, u"--elevation1=30"_s, u"--azimuth2=90"_s,
+                                                      u"--elevation2=45"_s}
+                                       << 1 << QByteArray(R"("field":"azimuth2")");
+    QTest::newRow("missing-reading") << QStringList{u"--azimuth1=30"_s, u"--elevation1=30"_s, u"--azimuth2=60"_s}
+                                     << 2 << QByteArray();
+    QTest::newRow("mixed-forms") << QStringList{u"--azimuth1=30"_s, u"--elevation1=30"_s, u"--azimuth2=60"_s,
+                                                u"--elevation2=45"_s, u"--angle=3"_s}
+                                 << 2 << QByteArray();
+}
+
+void CliTest::twoStationMeasure()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, expected);
+    const CliRun run = RunCli(QStringList{u"measure"_s, u"--baseline"_s, u"100"_s} + arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 2)
+        return;
+    QCOMPARE(run.lines.size(), 1);
+    QVERIFY2(run.lines[0].contains(expected), run.lines[0].constData());
+    if (exitCode == 0) {
+        const QJsonObject result = Parsed(run.lines[0])[u"result"_s].toObject();
+        QVERIFY(qAbs(result[u"Altitude"_s].toDouble() - 51.5) < 1e-9);
+        QVERIFY(qAbs(result[u"Altitude1"_s].toDouble() - 51.5) < 1e-9);
+        QVERIFY(result[u"Closure"_s].toDouble() < 1e-12);
+    }
+}
+
+// add, list, calibrate, export and import on one log; the default log is in XDG_DATA_HOME.
+void CliTest::flightLogCommands()
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(u"log/flights.sqlite"_s);
+    const auto log = [&](QStringList arguments) { return RunCli(QStringList{u"log"_s} + arguments + QStringList{u"--db"_s, db}); };
+
+    CliRun run = log({u"add"_s, Reference, u"--altitude=250"_s, u"--date=2026-05-03T10:30"_s, u"--place=河川敷"_s});
+    QCOMPARE(run.exitCode, 0);
+    QJsonObject added = Parsed(run.lines.value(0));
+    QCOMPARE(added[u"id"_s].toInt(), 1);
+    QCOMPARE(added[u"rocket"_s].toString(), u"基準ロケット"_s);
+    QCOMPARE(added[u"engine"_s].toString(), u"C6-5"_s);
+    QCOMPARE(added[u"measured"_s].toDouble(), 250.0);
+    QCOMPARE(qRound(added[u"predicted"_s].toDouble()), 366); // the launch display's altitude, unrounded
+    QCOMPARE(log({u"add"_s, Reference, u"--date=2026-05-04"_s}).exitCode, 0); // altitude not known yet
+
+    for (const QString &bad : {u"--altitude=abc"_s, u"--altitude=-5"_s, u"--wind=x"_s, u"--date=yesterday"_s}) {
+        run = log({u"add"_s, Reference, bad});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(Parsed(run.lines.value(0))[u"error"_s].toString(), u"input"_s);
+    }
+
+    run = log({u"list"_s});
+    QCOMPARE(run.lines.size(), 2); // nothing of the refused adds was kept
+    QCOMPARE(Parsed(run.lines[1])[u"measured"_s].type(), QJsonValue::Null);
+
+    run = log({u"calibrate"_s, u"--rocket=基準ロケット"_s});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject calibration = Parsed(run.lines.value(0));
+    QCOMPARE(calibration[u"flights"_s].toInt(), 1);
+    QVERIFY(calibration[u"k"_s].toDouble() > 1); // measured below the prediction: more drag
+    QCOMPARE(calibration[u"spread"_s].type(), QJsonValue::Null);
+    QVERIFY(qAbs(calibration[u"calibratedAltitude"_s].toDouble() - 250) < 0.01);
+    QCOMPARE(log({u"calibrate"_s, u"--rocket=unknown"_s}).exitCode, 1);
+
+    const QString exported = dir.filePath(u"flights.json"_s);
+    QCOMPARE(log({u"export"_s, u"--json"_s, u"--output"_s, exported}).exitCode, 0);
+    const QString other = dir.filePath(u"other.sqlite"_s);
+    run = RunCli({u"log"_s, u"import"_s, exported, u"--db"_s, other});
+    QCOMPARE(Parsed(run.lines.value(0))[u"imported"_s].toInt(), 2);
+
+    QFile broken(dir.filePath(u"broken.csv"_s));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(log({u"export"_s, u"--csv"_s}).lines.join('\n').replace("2026-05-04", "4 May"));
+    broken.close();
+    run = RunCli({u"log"_s, u"import"_s, broken.fileName(), u"--db"_s, other});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(Parsed(run.lines.value(0))[u"line"_s].toInt(), 3);
+
+    // Without --db the log lives in the user's data folder.
+    run = RunCli({u"log"_s, u"add"_s, Reference}, [&](QProcess &process) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_DATA_HOME"_s, dir.filePath(u"data"_s));
+        process.setProcessEnvironment(environment);
+    });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFile::exists(dir.filePath(u"data/altivane/flights.sqlite"_s)));
+}
+
 #include "cli_test.moc"
