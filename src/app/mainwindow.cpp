@@ -241,6 +241,7 @@ void Main::BuildMenus()
                                  QKeySequence(Qt::CTRL | Qt::Key_G));
     設計図 = addItem(tools, QStringLiteral("設計図"), QStringLiteral("設計図"), QKeySequence(Qt::CTRL | Qt::Key_D));
     飛行計画 = addItem(tools, QStringLiteral("飛行計画"), QStringLiteral("飛行計画"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    飛行記録 = addItem(tools, QStringLiteral("飛行記録"), QStringLiteral("飛行記録"), QKeySequence(Qt::CTRL | Qt::Key_L));
     QMenu *help = addMenu(QStringLiteral("ヘルプ"), QStringLiteral("ヘルプ(&H)"));
     目次 = addItem(help, QStringLiteral("目次"), QStringLiteral("目次"), QKeySequence(Qt::Key_F1));
     バージョン情報 = addItem(help, QStringLiteral("バージョン情報"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), QKeySequence());
@@ -274,6 +275,7 @@ void Main::Connect()
     connect(エンジン選択ガイド, &QAction::triggered, this, &Main::エンジン選択ガイド_Click);
     connect(設計図, &QAction::triggered, this, &Main::設計図_Click);
     connect(飛行計画, &QAction::triggered, this, &Main::飛行計画_Click);
+    connect(飛行記録, &QAction::triggered, this, &Main::飛行記録_Click);
 
     // Design changes, connected after the handlers so that a click reports the state its handler
     // leaves (ticking one method box clears the other; a tip button clears the other two).

@@ -28,6 +28,7 @@ class DesignView;
 class DesignViewDialog;
 class FlightPlanView;
 class EngineGuide;
+class FlightLogWindow;
 class EngineChoice;
 class FileAssociation;
 class Measurement;
@@ -101,6 +102,7 @@ private:
     void EngineGuide_Chosen(const QString &designation); // as typing it and pressing 決定
     void 設計図_Click();
     void 飛行計画_Click();
+    void 飛行記録_Click();
     void ApplyDesign(const RocketDesign &design);
 
     // Gathers the changes of one user action into one DesignChanged, emitted when the outermost
@@ -157,6 +159,8 @@ private:
     QAction *到達高度の測定 = nullptr;
     QAction *エンジン選択ガイド = nullptr;
     QAction *設計図 = nullptr;
+    QAction *飛行記録 = nullptr;
+    QPointer<FlightLogWindow> m_flightLog; // destroys itself when closed
     QPointer<DesignView> m_designView;
     std::unique_ptr<DesignViewDialog> m_designViewDialog;
     QAction *飛行計画 = nullptr;

@@ -2,6 +2,8 @@
 // with what they held when hidden; one closed with its close box is made afresh.
 #include "app/mainwindow.h"
 
+#include "flightlog/flightlog.h"
+#include "windows/flightlogwindow.h"
 #include "windows/measurement.h"
 #include "windows/roughestimate.h"
 
@@ -30,6 +32,14 @@ void Main::到達高度の測定_Click()
     if (!m_measurement)
         m_measurement = new Measurement(this);
     Bring(m_measurement);
+}
+
+// The log is made at each opening (it reads the database afresh) and destroys itself when closed.
+void Main::飛行記録_Click()
+{
+    if (!m_flightLog)
+        m_flightLog = new FlightLogWindow(DefaultFlightLogPath(), [this] { return std::pair(Design(), EngineFigures()); }, this);
+    Bring(m_flightLog);
 }
 
 } // namespace altivane

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "flightlog/flightlog.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QChartView;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTableView;
+
+namespace altivane {
+
+// The flight log: one row per real flight with its prediction and measurement, sortable by any
+// column and filtered by the text typed (rocket, motor, place, notes); new, edit and delete with
+// 元に戻す; a chart of measured against predicted peak altitude with the line y = x, or the
+// selected flight's altimeter curve; and the calibration of the selected flight's rocket in words.
+class FlightLogWindow final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FlightLogWindow)
+public:
+    // The design and motor a new flight starts from (the main window's, as confirmed).
+    using CurrentDesign = std::function<std::pair<RocketDesign, EngineFigureTexts>()>;
+
+    FlightLogWindow(const QString &logPath, CurrentDesign current, QWidget *parent = nullptr);
+    ~FlightLogWindow() override;
+
+    // Opens the editor on a new flight of the design and motor, prefilled with the prediction
+    // and, when known, the measured altitude; stored when the user accepts it.
+    void RecordFlight(const RocketDesign &design, const EngineFigureTexts &engine, std::optional<double> measured,
+                      MeasureMethod method);
+
+    enum Column {
+        DateColumn, RocketColumn, EngineColumn, PlaceColumn, PredictedColumn, SpeedColumn, MeasuredColumn,
+        MethodColumn, DifferenceColumn, RelativeColumn, WindColumn, AngleColumn, NotesColumn, ColumnCount,
+    };
+
+private:
+    void Reload();
+    void ShowFlights();
+    void ShowSelection();
+    void 新規_Click();
+    void 編集_Click();
+    void 削除_Click();
+    void 元に戻す_Click();
+    void 書き出し_Click();
+    void 読み込み_Click();
+    bool Edit(FlightRecord &flight); // the editor; false when cancelled
+    void Fail(const LogError &error);
+    std::optional<qint64> SelectedId() const;
+
+    QString m_path;
+    CurrentDesign m_current;
+    std::unique_ptr<FlightLog> m_log;
+    std::vector<FlightRecord> m_flights;
+    std::optional<FlightRecord> m_removed; // the last deleted flight, for 元に戻す
+
+    QLineEdit *Filter = nullptr;
+    QTableView *Table = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    QSortFilterProxyModel *m_proxy = nullptr;
+    QChartView *Chart = nullptr;
+    QLabel *Calibration = nullptr;
+    QLabel *Status = nullptr;
+    QPushButton *新規 = nullptr;
+    QPushButton *編集 = nullptr;
+    QPushButton *削除 = nullptr;
+    QPushButton *元に戻す = nullptr;
+    QPushButton *書き出し = nullptr;
+    QPushButton *読み込み = nullptr;
+};
+
+} // namespace altivane
