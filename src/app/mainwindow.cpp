@@ -374,8 +374,10 @@ QString TodaysDate()
 
 void Main::Simulate_Click()
 {
-    if (!m_simulator)
+    if (!m_simulator) {
         m_simulator = new Simulator(m_launch, this);
+        connect(m_simulator, &Simulator::RecordRequested, this, &Main::RecordShownFlight);
+    }
     m_simulator->hide();
 
     const RocketDesign design = Design();
@@ -393,6 +395,7 @@ void Main::Simulate_Click()
     }
     // Published before the display is shown: it starts its sequence when it finds a new run number.
     m_published = run.value().Result;
+    m_publishedDesign = {design, EngineFigures()};
     m_simulator->Publish(m_published, ++m_runNumber);
     m_simulator->show();
     m_simulator->raise();

@@ -103,6 +103,7 @@ private:
     void 設計図_Click();
     void 飛行計画_Click();
     void 飛行記録_Click();
+    void RecordShownFlight(); // 「この飛行を記録」 in the launch display
     void ApplyDesign(const RocketDesign &design);
 
     // Gathers the changes of one user action into one DesignChanged, emitted when the outermost
@@ -136,6 +137,7 @@ private:
 
     // What outlives the launch display: the last published result and the sequence's state.
     SimulationResult m_published;
+    std::pair<RocketDesign, EngineFigureTexts> m_publishedDesign; // what the published run flew
     std::int32_t m_runNumber = 0; // successful runs so far
     LaunchState m_launch;
     QWidget *m_canvas = nullptr;

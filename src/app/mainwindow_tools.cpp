@@ -29,8 +29,13 @@ void Main::到達高度の概算_Click()
 
 void Main::到達高度の測定_Click()
 {
-    if (!m_measurement)
+    if (!m_measurement) {
         m_measurement = new Measurement(this);
+        connect(m_measurement, &Measurement::RecordRequested, this, [this](double altitude) {
+            飛行記録_Click();
+            m_flightLog->RecordFlight(Design(), EngineFigures(), altitude, MeasureMethod::OneStation);
+        });
+    }
     Bring(m_measurement);
 }
 
@@ -40,6 +45,12 @@ void Main::飛行記録_Click()
     if (!m_flightLog)
         m_flightLog = new FlightLogWindow(DefaultFlightLogPath(), [this] { return std::pair(Design(), EngineFigures()); }, this);
     Bring(m_flightLog);
+}
+
+void Main::RecordShownFlight()
+{
+    飛行記録_Click();
+    m_flightLog->RecordFlight(m_publishedDesign.first, m_publishedDesign.second, std::nullopt, MeasureMethod::None);
 }
 
 } // namespace altivane

@@ -1,5 +1,9 @@
 #include "windows/measurement.h"
 
+#include <QPushButton>
+
+#include <cstdlib>
+
 #include "scaling/displayscaling.h"
 #include "tools/measurement.h"
 #include "widgets/errormessage.h"
@@ -63,6 +67,15 @@ void Measurement::BuildControls()
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAccessibleName(QStringLiteral("閉じる"));
 
+    // Not part of the window's picture: a plain button in the lower left corner.
+    RecordAltitude = new QPushButton(QStringLiteral("この高度を記録"), this);
+    RecordAltitude->setObjectName(QStringLiteral("RecordAltitude"));
+    RecordAltitude->setFont(ProgramFont(9));
+    RecordAltitude->adjustSize();
+    RecordAltitude->move(4, ClientSize.height() - RecordAltitude->height() - 4);
+    RecordAltitude->setEnabled(false);
+    connect(RecordAltitude, &QPushButton::clicked, this, [this] { emit RecordRequested(m_altitude); });
+
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Text3);
     setTabOrder(Text3, Command1);
@@ -84,7 +97,11 @@ void Measurement::Command1_Click()
         FocusBlamed(why.Field == ToolField::Angle ? Text3 : why.Field == ToolField::EyeHeight ? Text2 : Text1);
         return;
     }
-    Label1->setText(QString::fromStdString(AltitudeText(altitude.value())));
+    const std::string shown = AltitudeText(altitude.value());
+    Label1->setText(QString::fromStdString(shown));
+    // What the label shows is what is recorded; a negative or runaway reading is not an altitude.
+    m_altitude = std::strtod(shown.c_str(), nullptr);
+    RecordAltitude->setEnabled(m_altitude > 0 && m_altitude < 1e6);
 }
 
 void Measurement::Command2_Click()

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QLineEdit;
 
 namespace altivane {
@@ -24,6 +25,10 @@ class Measurement final : public QWidget
 public:
     explicit Measurement(QWidget *parent = nullptr);
 
+signals:
+    // 「この高度を記録」: the altitude last computed [m], for a flight in the flight log.
+    void RecordRequested(double altitude);
+
 private:
     void BuildControls();
     void Form_Load();
@@ -36,6 +41,8 @@ private:
     QLabel *Label1 = nullptr;   // altitude H [m]
     PictureButton *Command1 = nullptr;
     PictureButton *Command2 = nullptr;
+    QPushButton *RecordAltitude = nullptr; // enabled once an altitude is computed
+    double m_altitude = 0;                 // [m] the last computed, as shown
 };
 
 } // namespace altivane

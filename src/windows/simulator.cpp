@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
@@ -119,6 +120,15 @@ void Simulator::BuildControls()
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(EffectiveInterval(RiseIntervalMs));
+
+    // Not part of the launch picture: a plain button in the lower right corner, once the result shows.
+    RecordFlight = new QPushButton(QStringLiteral("この飛行を記録"), this);
+    RecordFlight->setObjectName(QStringLiteral("RecordFlight"));
+    RecordFlight->setFont(ProgramFont(9));
+    RecordFlight->adjustSize();
+    RecordFlight->move(ClientSize.width() - RecordFlight->width() - 4, ClientSize.height() - RecordFlight->height() - 4);
+    RecordFlight->hide();
+    connect(RecordFlight, &QPushButton::clicked, this, &Simulator::RecordRequested);
 }
 
 void Simulator::RenderPictures()
@@ -208,6 +218,7 @@ void Simulator::Apply(const LaunchView &view)
 void Simulator::ShowResult()
 {
     const SimulationResult &r = m_published;
+    RecordFlight->hide(); // until this run's flight figures show
     SetShown(Label(1), QString::fromStdString(r.EngineType));
     SetShown(Label(2), Figure(r.TotalLength));
     SetShown(Label(3), Figure(r.BodyDiameter));
@@ -228,6 +239,7 @@ void Simulator::ShowFlightFigures()
     SetShown(Label(8), QString::number(m_published.Altitude));
     SetShown(Label(9), Figure(m_published.BurnoutSpeed));
     SetShown(Label(12), QString::fromStdString(m_published.Advice));
+    RecordFlight->show();
 }
 
 void Simulator::ShowSky(SkyPicture picture)

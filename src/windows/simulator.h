@@ -30,6 +30,7 @@
 #include <cstdint>
 
 class QLabel;
+class QPushButton;
 class QSoundEffect;
 class QTimer;
 
@@ -49,6 +50,10 @@ public:
     // The two timer handlers, public so that a test can drive the ticks without waiting.
     void Timer1_Timer(); // countdown
     void Timer2_Timer(); // rise
+
+signals:
+    // 「この飛行を記録」: the user wants the flight of the shown run in the flight log.
+    void RecordRequested();
 
 protected:
     bool event(QEvent *event) override;
@@ -75,6 +80,7 @@ private:
     std::array<QLabel *, 13> m_labels{}; // Label1 .. Label13; reach them through Label(number)
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
+    QPushButton *RecordFlight = nullptr; // shown with the result
     QSoundEffect *m_sound = nullptr;
 
     SkyPicture m_sky = SkyPicture::Three;

@@ -6,6 +6,9 @@
 #include "flightlog/flightlog.h"
 #include "windows/flighteditor.h"
 #include "windows/flightlogwindow.h"
+#include "windows/measurement.h"
+
+#include <QSignalSpy>
 
 #include <QChart>
 #include <QChartView>
@@ -68,6 +71,7 @@ private slots:
     void DeleteCanBeUndone();
     void NewFlightIsRecordedThroughTheEditor();
     void RefusedLogDisablesEverything();
+    void MeasurementOffersTheAltitudeShown();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -164,6 +168,31 @@ void FlightLogWindowTest::RefusedLogDisablesEverything()
              QStringLiteral("「%1」は Altivane の飛行記録ではありません。ファイルには手を付けていません。").arg(foreign));
     QVERIFY(!Control<QPushButton>(&window, QStringLiteral("新規"))->isEnabled());
     QVERIFY(SaveShot(&window, QStringLiteral("flightlog_refused")));
+}
+
+// 「この高度を記録」 gives the altitude as the label shows it, and only a real one.
+void FlightLogWindowTest::MeasurementOffersTheAltitudeShown()
+{
+    Measurement window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    auto *record = Control<QPushButton>(&window, QStringLiteral("RecordAltitude"));
+    QVERIFY(!record->isEnabled());
+    QSignalSpy spy(&window, &Measurement::RecordRequested);
+    const auto measure = [&](const char *distance, const char *angle) {
+        Control<QLineEdit>(&window, QStringLiteral("Text1"))->setText(QString::fromLatin1(distance));
+        Control<QLineEdit>(&window, QStringLiteral("Text2"))->setText(QStringLiteral("1.5"));
+        Control<QLineEdit>(&window, QStringLiteral("Text3"))->setText(QString::fromLatin1(angle));
+        Control<QAbstractButton>(&window, QStringLiteral("Command1"))->click();
+    };
+    measure("100", "45"); // 100 · tan 45° + 1.5
+    QVERIFY(record->isEnabled());
+    QVERIFY(SaveShot(&window, QStringLiteral("measurement_record")));
+    record->click();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0][0].toDouble(), 101.5);
+    measure("100", "90"); // the tool's quirk: about −2.29e9 m
+    QVERIFY(!record->isEnabled());
 }
 
 ALTIVANE_TEST_MAIN(FlightLogWindowTest)
