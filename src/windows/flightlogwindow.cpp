@@ -142,7 +142,6 @@ FlightLogWindow::FlightLogWindow(const QString &logPath, CurrentDesign current, 
     connect(元に戻す, &QPushButton::clicked, this, &FlightLogWindow::元に戻す_Click);
     connect(書き出し, &QPushButton::clicked, this, &FlightLogWindow::書き出し_Click);
     connect(読み込み, &QPushButton::clicked, this, &FlightLogWindow::読み込み_Click);
-    connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FlightLogWindow::ShowSelection);
 
     auto opened = FlightLog::Open(m_path);
     if (!opened) {
@@ -179,6 +178,8 @@ void FlightLogWindow::Reload()
 void FlightLogWindow::ShowFlights()
 {
     const std::optional<qint64> selected = SelectedId();
+    // Filled with the proxy detached: a sorting proxy would otherwise re-sort at every cell.
+    m_proxy->setSourceModel(nullptr);
     m_model->setRowCount(0);
     m_model->setRowCount(int(m_flights.size()));
     for (int row = 0; row < int(m_flights.size()); ++row) {
@@ -203,7 +204,11 @@ void FlightLogWindow::ShowFlights()
         for (int column = 0; column < ColumnCount; ++column)
             m_model->setItem(row, column, items[column]);
     }
+    m_proxy->setSourceModel(m_model);
+    Table->horizontalHeader()->setResizeContentsPrecision(100); // widths from the first rows, not all of them
     Table->resizeColumnsToContents();
+    connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FlightLogWindow::ShowSelection,
+            Qt::UniqueConnection);
     Status->setText(QStringLiteral("%1 件の飛行　%2").arg(m_flights.size()).arg(m_path));
     if (selected) {
         for (int row = 0; row < m_proxy->rowCount(); ++row) {
