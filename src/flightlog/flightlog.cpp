@@ -182,14 +182,9 @@ Result<T, LogError> InTransaction(QSqlDatabase db, Work &&work)
     return outcome;
 }
 
-Result<qint64, LogError> Insert(QSqlDatabase db, const FlightRecord &flight, bool keepId)
+// Binds a flight's columns from date to notes, in the order of the INSERT and UPDATE statements.
+void BindFields(QSqlQuery &query, const FlightRecord &flight)
 {
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO flights (id, uid, date, place, rocket, design, engine, predicted,"
-                                 " predicted_speed, measured, method, wind, launch_angle, notes)"
-                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(keepId && flight.Id > 0 ? QVariant(flight.Id) : QVariant(QMetaType::fromType<qint64>()));
-    query.addBindValue(flight.Uid.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : flight.Uid);
     query.addBindValue(Text(flight.Date));
     query.addBindValue(Text(flight.Place));
     query.addBindValue(Text(flight.RocketName()));
@@ -202,17 +197,37 @@ Result<qint64, LogError> Insert(QSqlDatabase db, const FlightRecord &flight, boo
     query.addBindValue(Optional(flight.Wind));
     query.addBindValue(Optional(flight.LaunchAngle));
     query.addBindValue(Text(flight.Notes));
+}
+
+// Stores the altimeter curve of a flight when it has one.
+Result<bool, LogError> StoreCurve(QSqlDatabase db, qint64 id, const std::vector<AltitudeSample> &curve)
+{
+    if (curve.empty())
+        return true;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO altimeter_curves (flight_id, samples) VALUES (?, ?)"));
+    query.addBindValue(id);
+    query.addBindValue(CurveBlob(curve));
+    if (!query.exec())
+        return ErrorOf(query.lastError());
+    return true;
+}
+
+Result<qint64, LogError> Insert(QSqlDatabase db, const FlightRecord &flight, bool keepId)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO flights (id, uid, date, place, rocket, design, engine, predicted,"
+                                 " predicted_speed, measured, method, wind, launch_angle, notes)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(keepId && flight.Id > 0 ? QVariant(flight.Id) : QVariant(QMetaType::fromType<qint64>()));
+    query.addBindValue(flight.Uid.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : flight.Uid);
+    BindFields(query, flight);
     if (!query.exec())
         return ErrorOf(query.lastError());
     const qint64 id = query.lastInsertId().toLongLong();
-    if (!flight.Curve.empty()) {
-        QSqlQuery curve(db);
-        curve.prepare(QStringLiteral("INSERT INTO altimeter_curves (flight_id, samples) VALUES (?, ?)"));
-        curve.addBindValue(id);
-        curve.addBindValue(CurveBlob(flight.Curve));
-        if (!curve.exec())
-            return ErrorOf(curve.lastError());
-    }
+    const auto curve = StoreCurve(db, id, flight.Curve);
+    if (!curve)
+        return curve.error();
     return id;
 }
 
@@ -373,18 +388,7 @@ Result<bool, LogError> FlightLog::Update(const FlightRecord &flight)
         query.prepare(QStringLiteral("UPDATE flights SET date = ?, place = ?, rocket = ?, design = ?, engine = ?,"
                                      " predicted = ?, predicted_speed = ?, measured = ?, method = ?, wind = ?,"
                                      " launch_angle = ?, notes = ? WHERE id = ?"));
-        query.addBindValue(Text(flight.Date));
-        query.addBindValue(Text(flight.Place));
-        query.addBindValue(Text(flight.RocketName()));
-        query.addBindValue(DesignJson(flight.Design));
-        query.addBindValue(EngineJson(flight.Engine));
-        query.addBindValue(Optional(flight.Predicted));
-        query.addBindValue(Optional(flight.PredictedSpeed));
-        query.addBindValue(Optional(flight.Measured));
-        query.addBindValue(Text(MethodName(flight.Method)));
-        query.addBindValue(Optional(flight.Wind));
-        query.addBindValue(Optional(flight.LaunchAngle));
-        query.addBindValue(Text(flight.Notes));
+        BindFields(query, flight);
         query.addBindValue(flight.Id);
         if (!query.exec())
             return ErrorOf(query.lastError());
@@ -395,14 +399,7 @@ Result<bool, LogError> FlightLog::Update(const FlightRecord &flight)
         curve.addBindValue(flight.Id);
         if (!curve.exec())
             return ErrorOf(curve.lastError());
-        if (!flight.Curve.empty()) {
-            curve.prepare(QStringLiteral("INSERT INTO altimeter_curves (flight_id, samples) VALUES (?, ?)"));
-            curve.addBindValue(flight.Id);
-            curve.addBindValue(CurveBlob(flight.Curve));
-            if (!curve.exec())
-                return ErrorOf(curve.lastError());
-        }
-        return true;
+        return StoreCurve(db, flight.Id, flight.Curve);
     });
 }
 
