@@ -103,14 +103,6 @@ JsonLine &JsonLine::ExactDouble(std::string_view key, std::optional<double> valu
     return Member(key, QByteArray(buffer.data(), end - buffer.data()));
 }
 
-JsonLine &JsonLine::Objects(std::string_view key, const QList<JsonLine> &objects)
-{
-    QByteArray text = "[";
-    for (qsizetype i = 0; i < objects.size(); ++i)
-        text += (i ? "," : "") + objects[i].Text();
-    return Member(key, text + ']');
-}
-
 JsonLine &JsonLine::ExactFloat(std::string_view key, float value)
 {
     return Member(key, ShortestText(value));

@@ -33,8 +33,6 @@ public:
     JsonLine &Number(std::string_view key, double value);
     // The shortest text that reads back as the same double (unrounded figures); null for none.
     JsonLine &ExactDouble(std::string_view key, std::optional<double> value);
-    // A member that is an array of objects.
-    JsonLine &Objects(std::string_view key, const QList<JsonLine> &objects);
 
     QByteArray Text() const { return m_members.isEmpty() ? QByteArray("{}") : '{' + m_members.mid(1) + '}'; }
 

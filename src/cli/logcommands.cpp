@@ -63,7 +63,7 @@ LogReport LogAdd(const QString &db, const QString &designFile, const LogAddOptio
 {
     const auto loaded = LoadDesignFile(designFile);
     if (!loaded)
-        return Failed(QStringLiteral("file"), loaded.error());
+        return Failed(QStringLiteral("file"), DesignFileMessage(loaded.error()));
     const RocketDesign &design = loaded->Design;
     FlightRecord flight = NewFlight(design, EngineFigureTextsFor(design.EngineType).value_or(EngineFigureTexts{}),
                                     options.Date.value_or(NowForLog()));

@@ -104,8 +104,8 @@ std::optional<FlightPrediction> Predict(const RocketDesign &design, const Engine
     const auto run = RunAnalysis(design, engine, dragFactor);
     if (!run)
         return std::nullopt;
-    return FlightPrediction{double(run->Details.BoostHeight) + double(run->Details.CoastHeight),
-                            double(run->Details.BurnoutSpeed)};
+    return FlightPrediction{double(run->Details.Flight.BoostHeight) + double(run->Details.Flight.CoastHeight),
+                            double(run->Details.Flight.BurnoutSpeed)};
 }
 
 std::optional<double> PredictedPeak(const RocketDesign &design, const EngineFigureTexts &engine, double dragFactor)

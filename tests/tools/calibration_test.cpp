@@ -103,7 +103,7 @@ TEST(Calibration, DragFactorReachesOnlyTheFlight)
     ASSERT_TRUE(plain && one && more);
     EXPECT_EQ(one->Result, plain->Result);
     EXPECT_EQ(more->Result.DragCoefficient, plain->Result.DragCoefficient);
-    EXPECT_EQ(more->Details.DragCoefficient, plain->Details.DragCoefficient);
+    EXPECT_EQ(more->Details.Drag.DragCoefficient, plain->Details.Drag.DragCoefficient);
     EXPECT_LT(more->Result.Altitude, plain->Result.Altitude);
 }
 
