@@ -2,7 +2,7 @@
 
 // What every drawing and every set of template sheets must be, whatever the input: finite
 // coordinates, at most MostTemplatePages pages, no '?' in any text (a number that did not fit its
-// buffer), and quick: under 10 ms an input.
+// buffer) outside the user's own text quoted back in 「」, and quick: under 10 ms an input.
 #include "tools/designdrawing.h"
 
 #include <chrono>
@@ -32,7 +32,19 @@ inline void CheckOutline(const altivane::OutlineMm &outline)
 
 inline void CheckText(const std::string &text)
 {
-    Require(text.find('?') == std::string::npos);
+    // A reason quotes what the user typed, which may hold a '?' of its own.
+    static const std::string open = "「", close = "」";
+    std::string ours;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t quote = text.find(open, at);
+        ours += text.substr(at, quote == std::string::npos ? std::string::npos : quote - at);
+        if (quote == std::string::npos)
+            break;
+        const std::size_t end = text.find(close, quote + open.size());
+        at = end == std::string::npos ? text.size() : end + close.size();
+    }
+    Require(ours.find('?') == std::string::npos);
 }
 
 inline void CheckDrawing(const altivane::DesignDrawing &drawing)
