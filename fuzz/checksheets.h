@@ -30,9 +30,14 @@ inline void CheckOutline(const altivane::OutlineMm &outline)
         Require(Finite(p));
 }
 
-inline void CheckText(const std::string &text)
+inline void CheckText(std::string text, const std::string &typed = {})
 {
-    // A reason quotes what the user typed, which may hold a '?' of its own.
+    // The user's own text (the rocket's name on a sheet, a rejected field quoted back in 「」 by a
+    // reason) may hold a '?' of its own.
+    if (!typed.empty()) {
+        for (std::size_t at = text.find(typed); at != std::string::npos; at = text.find(typed, at))
+            text.erase(at, typed.size());
+    }
     static const std::string open = "「", close = "」";
     std::string ours;
     std::size_t at = 0;
@@ -65,7 +70,8 @@ inline void CheckDrawing(const altivane::DesignDrawing &drawing)
         CheckText(note);
 }
 
-inline void CheckSheets(const altivane::TemplateSheets &sheets)
+// rocketName: the name the sheets were laid out for, printed on them as typed.
+inline void CheckSheets(const altivane::TemplateSheets &sheets, const std::string &rocketName)
 {
     Require(sheets.Pages.size() <= std::size_t(altivane::MostTemplatePages));
     for (const altivane::TemplatePage &page : sheets.Pages) {
@@ -77,10 +83,10 @@ inline void CheckSheets(const altivane::TemplateSheets &sheets)
             Require(Finite(line.From) && Finite(line.To));
         for (const altivane::SheetText &text : page.Texts) {
             Require(Finite(text.At));
-            CheckText(text.Text);
+            CheckText(text.Text, rocketName);
         }
     }
-    CheckText(sheets.Missing);
+    CheckText(sheets.Missing, rocketName);
 }
 
 // Runs work and traps when it took longer than MostTimePerInput twice in a row (once may be the

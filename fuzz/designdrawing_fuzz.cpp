@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzzcheck::WithinTime([&] {
         const altivane::DesignDrawing drawing = altivane::DrawDesign(design.value(), engine);
         fuzzcheck::CheckDrawing(drawing);
-        fuzzcheck::CheckSheets(altivane::LayOutTemplates(drawing, design->RocketName));
+        fuzzcheck::CheckSheets(altivane::LayOutTemplates(drawing, design->RocketName), design->RocketName);
     });
     return 0;
 }

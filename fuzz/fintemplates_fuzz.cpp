@@ -20,6 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     drawing.BodyDiameter = figures[0];
     drawing.Fin = altivane::FinShape{figures[1], figures[2], figures[3], figures[4]};
     drawing.FinCount = finCount;
-    fuzzcheck::WithinTime([&] { fuzzcheck::CheckSheets(altivane::LayOutTemplates(drawing, "型紙")); });
+    fuzzcheck::WithinTime([&] { fuzzcheck::CheckSheets(altivane::LayOutTemplates(drawing, "型紙"), "型紙"); });
     return 0;
 }
