@@ -95,12 +95,7 @@ JsonLine &JsonLine::DisplayedFigure(std::string_view key, float value)
 
 JsonLine &JsonLine::ExactDouble(std::string_view key, std::optional<double> value)
 {
-    if (!value || !std::isfinite(*value))
-        return Member(key, "null");
-    std::array<char, 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *value);
-    assert(error == std::errc());
-    return Member(key, QByteArray(buffer.data(), end - buffer.data()));
+    return value ? Number(key, *value) : Null(key);
 }
 
 JsonLine &JsonLine::ExactFloat(std::string_view key, float value)
