@@ -6,7 +6,8 @@
 namespace altivane {
 
 // The published figures of the last successful analysis run, in display units and already
-// rounded for display. The program holds one; the launch display reads it.
+// rounded for display. The main window keeps the last one and pushes it to the launch display
+// together with its run number, which is counted there and is not part of the result.
 struct SimulationResult {
     std::string RocketName, DesignerName, EngineType;
     float TotalLength = 0;     // [mm], not rounded

@@ -377,6 +377,7 @@ void Main::Simulate_Click()
     if (!m_simulator) {
         m_simulator = new Simulator(m_launch, this);
         connect(m_simulator, &Simulator::RecordRequested, this, &Main::RecordShownFlight);
+        connect(m_simulator, &Simulator::Closing, this, [this](const LaunchState &left) { m_launch = left; });
     }
     m_simulator->hide();
 

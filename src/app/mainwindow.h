@@ -49,14 +49,13 @@ public:
     Main(FileAssociation &association, DesignFileDialog &dialog, QWidget *parent = nullptr);
     ~Main() override;
 
-    // What the analysis reads: every design control, and the five engine display fields.
-    // Views that follow the design read these after each DesignChanged.
+    // What the analysis reads: every design control, and the five engine display fields. On each
+    // DesignChanged the main window hands them to the windows that follow the design.
     RocketDesign Design() const;
     EngineFigureTexts EngineFigures() const;
 
     const SimulationResult &Published() const { return m_published; } // the last successful run
     std::int32_t RunNumber() const { return m_runNumber; }             // successful runs so far
-    const LaunchState &Launch() const { return m_launch; }              // the launch display's sequence
 
     // Opens a design file as the 開く command does once its dialog has answered.
     void OpenDesignFile(const QString &path);
@@ -135,7 +134,8 @@ private:
     QPointer<Measurement> m_measurement;
     EngineGuide *m_engineGuide = nullptr; // made at its first opening, then hidden and shown
 
-    // What outlives the launch display: the last published result and the sequence's state.
+    // What outlives the launch display: the last published result, and the sequence state the
+    // last closed display handed over (the shown display keeps its own).
     SimulationResult m_published;
     std::pair<RocketDesign, EngineFigureTexts> m_publishedDesign; // what the published run flew
     std::int32_t m_runNumber = 0; // successful runs so far

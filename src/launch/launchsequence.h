@@ -5,8 +5,8 @@
 
 namespace altivane {
 
-// The launch display's state that belongs to the program, not to the window: it survives the
-// window being closed and created again.
+// The launch display's state that belongs to the program, not to one window: a display closed by
+// its close box hands it on, and the next display starts from it.
 struct LaunchState {
     std::int32_t ShownRunNumber = 0; // number of launch sequences started
     std::int32_t RiseStep = 0;       // the sprite's rise per rising tick [twips]

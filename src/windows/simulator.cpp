@@ -7,6 +7,7 @@
 #include "widgets/placement.h"
 #include "widgets/textwidgets.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -14,8 +15,6 @@
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
-
-#include <cmath>
 
 namespace altivane {
 
@@ -25,6 +24,8 @@ constexpr QSize ClientSize(461, 429); // the background picture, in pixels
 constexpr QColor BackgroundColour(0x14, 0x28, 0x6a);
 constexpr qreal LabelPoints = 10.5;   // at creation; the display-scaling table sets others
 constexpr qreal AdvicePoints = 7.5;
+constexpr qreal RecordFlightPoints = 9;
+constexpr int RecordFlightMargin = 4; // [px] from the window's lower right corner
 
 const QString BackgroundPicture = AssetPicture(QStringLiteral("simulator_background"));
 const QString RocketPicture = AssetPicture(QStringLiteral("rocket"));
@@ -77,8 +78,8 @@ void SetShown(QLabel *label, const QString &text)
 
 } // namespace
 
-Simulator::Simulator(LaunchState &state, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_state(state)
+Simulator::Simulator(LaunchState carried, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_state(carried)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Altivane"));
@@ -124,9 +125,10 @@ void Simulator::BuildControls()
     // Not part of the launch picture: a plain button in the lower right corner, once the result shows.
     RecordFlight = new QPushButton(QStringLiteral("この飛行を記録"), this);
     RecordFlight->setObjectName(QStringLiteral("RecordFlight"));
-    RecordFlight->setFont(ProgramFont(9));
+    RecordFlight->setFont(ProgramFont(RecordFlightPoints));
     RecordFlight->adjustSize();
-    RecordFlight->move(ClientSize.width() - RecordFlight->width() - 4, ClientSize.height() - RecordFlight->height() - 4);
+    RecordFlight->move(ClientSize.width() - RecordFlight->width() - RecordFlightMargin,
+                       ClientSize.height() - RecordFlight->height() - RecordFlightMargin);
     RecordFlight->hide();
     connect(RecordFlight, &QPushButton::clicked, this, &Simulator::RecordRequested);
 }
@@ -166,6 +168,12 @@ void Simulator::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), BackgroundColour);
     else
         painter.drawPixmap(0, 0, m_background);
+}
+
+void Simulator::closeEvent(QCloseEvent *event)
+{
+    emit Closing(m_state);
+    QWidget::closeEvent(event);
 }
 
 // The window has no control that takes the focus: becoming active is receiving it.
@@ -253,7 +261,7 @@ void Simulator::ShowSky(SkyPicture picture)
 void Simulator::MoveSprite(std::int32_t topTwips)
 {
     m_spriteTop = topTwips;
-    Image2->move(Image2->x(), int(std::lround(topTwips / double(DesignTwipsPerPixel))));
+    Image2->move(Image2->x(), TwipsToPixels(0, float(topTwips), 0, 0, DesignGrid).y());
 }
 
 // Plays "Fire.wav" from the data folder without waiting; a missing file or sound device is ignored.

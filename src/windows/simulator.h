@@ -4,14 +4,19 @@
 // launch sequence (countdown pictures, the launch sound, a sprite that rises and stops) and at
 // the end the altitude, the speed and the advice.
 //
-// The owner pushes each successful run to it with its run number; the launch sequence's state
-// outlives the window (it destroys itself when its close box is used), so the owner keeps it:
-//   LaunchState m_launch;               // shown run number, rise step, sequence clock
+// The owner pushes each successful run to it with its run number; the display keeps its own copy
+// and its own launch sequence state. That state belongs to the program, not to one window (the
+// display destroys itself when its close box is used), so the display hands it over as a value
+// when it closes and the owner gives it to the next display it creates:
+//   LaunchState m_launch;               // what the last closed display left: shown run number, rise step
 //   std::int32_t m_runNumber = 0;       // successful runs so far
 //   QPointer<Simulator> m_simulator;
 //
 //   // at the start of every run
-//   if (!m_simulator) m_simulator = new Simulator(m_launch, this);
+//   if (!m_simulator) {
+//       m_simulator = new Simulator(m_launch, this);
+//       connect(m_simulator, &Simulator::Closing, this, [this](LaunchState s) { m_launch = s; });
+//   }
 //   m_simulator->hide();
 //   // after a successful run
 //   m_simulator->Publish(run.Result, ++m_runNumber);
@@ -41,11 +46,15 @@ class Simulator final : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Simulator)
 public:
-    explicit Simulator(LaunchState &state, QWidget *parent = nullptr);
+    // Starts from the sequence state a closed display left behind (none before the first).
+    explicit Simulator(LaunchState carried = {}, QWidget *parent = nullptr);
 
     // The run to show and its number (counted by the owner from 1); the sequence starts when the
     // window next becomes active.
     void Publish(const SimulationResult &result, std::int32_t runNumber);
+
+    // The launch sequence's state as it stands: shown run number, rise step, sequence clock.
+    const LaunchState &State() const { return m_state; }
 
     // The two timer handlers, public so that a test can drive the ticks without waiting.
     void Timer1_Timer(); // countdown
@@ -54,10 +63,13 @@ public:
 signals:
     // 「この飛行を記録」: the user wants the flight of the shown run in the flight log.
     void RecordRequested();
+    // The close box was used: the window goes, its sequence state is handed to whoever makes the next one.
+    void Closing(altivane::LaunchState state);
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void BuildControls();
@@ -71,7 +83,7 @@ private:
     void RenderPictures();
     QLabel *Label(int number) const { return m_labels[std::size_t(number - 1)]; } // Label1 is Label(1)
 
-    LaunchState &m_state;
+    LaunchState m_state;
     SimulationResult m_published;
     std::int32_t m_runNumber = 0;
 

@@ -60,8 +60,7 @@ private slots:
     // one stops the program; this names them all at once).
     void everyGeometryRowHasItsControl()
     {
-        LaunchState state;
-        Simulator simulator(state);
+        Simulator simulator;
         RoughEstimate roughEstimate;
         Measurement measurement;
         const std::pair<const QWidget *, WindowGeometryTable> windows[] = {

@@ -55,7 +55,7 @@ private:
         while (Running("Timer1") && changes.size() < 5) {
             Display()->Timer1_Timer();
             if (Sky() != sky)
-                changes << QStringLiteral("%1:%2").arg((m_window->Launch().SequenceClock - 10) / 10).arg(sky = Sky());
+                changes << QStringLiteral("%1:%2").arg((Display()->State().SequenceClock - 10) / 10).arg(sky = Sky());
         }
         return changes;
     }
@@ -87,7 +87,7 @@ private slots:
 
         QCOMPARE(CountDown(), (QStringList{"19:2", "38:1", "59:FIRE!!"}));
         const int startY = Display()->findChild<QLabel *>(QStringLiteral("Image2"))->y();
-        const auto risingTicks = [this] { return (m_window->Launch().SequenceClock - 600) / 10; };
+        const auto risingTicks = [this] { return (Display()->State().SequenceClock - 600) / 10; };
         while (Running("Timer2") && risingTicks() < 100) {
             Display()->Timer2_Timer();
             if (risingTicks() == 20)
@@ -148,7 +148,7 @@ private slots:
     {
         PressSimulate();
         QVERIFY(DisplayActive());
-        while (m_window->Launch().SequenceClock < 250)
+        while (Display()->State().SequenceClock < 250)
             Display()->Timer1_Timer();
         QCOMPARE(Sky(), QStringLiteral("2"));
         QPointer<Simulator> first = Display();
@@ -160,6 +160,7 @@ private slots:
         PressSimulate();
         QVERIFY(DisplayActive());
         QCOMPARE(m_window->RunNumber(), 2);
+        QCOMPARE(Display()->State().ShownRunNumber, 2); // the closed display's count carried over
         QCOMPARE(Sky(), QStringLiteral("3"));
         QCOMPARE(CountDown(), (QStringList{"19:2", "38:1", "59:FIRE!!"}));
     }

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 using namespace altivane;
 
 // The launch display over the reference design's published result (altitude 366 m, so a rise
@@ -24,7 +26,6 @@ class SimulatorTest : public QObject
     Q_OBJECT
 
 private:
-    LaunchState m_state;
     SimulationResult m_published;
     std::int32_t m_runNumber = 0;
     QPointer<Simulator> m_window;
@@ -36,8 +37,9 @@ private:
     QString Sky() const { return testing::Sky(m_window); }
     int SpriteY() const { return Control(QStringLiteral("Image2"))->y(); }
     bool Running(const char *timer) const { return testing::Running(m_window, timer); }
-    int CountdownTicks() const { return (m_state.SequenceClock - 10) / 10; }
-    int RiseTicks() const { return (m_state.SequenceClock - 600) / 10; }
+    const LaunchState &State() const { return m_window->State(); }
+    int CountdownTicks() const { return (State().SequenceClock - 10) / 10; }
+    int RiseTicks() const { return (State().SequenceClock - 600) / 10; }
 
     bool Activate()
     {
@@ -77,9 +79,8 @@ private slots:
 
     void init()
     {
-        m_state = {};
         m_runNumber = 1;
-        m_window = new Simulator(m_state);
+        m_window = new Simulator;
         m_window->Publish(m_published, m_runNumber);
     }
 
@@ -203,20 +204,20 @@ private slots:
         QVERIFY(Activate());
         while (Running("Timer1") || Running("Timer2"))
             Running("Timer1") ? m_window->Timer1_Timer() : m_window->Timer2_Timer();
-        QCOMPARE(m_state.ShownRunNumber, 1);
+        QCOMPARE(State().ShownRunNumber, 1);
 
         m_main.show();
         m_main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&m_main));
         QVERIFY(Activate());
-        QCOMPARE(m_state.ShownRunNumber, 1);
+        QCOMPARE(State().ShownRunNumber, 1);
         QVERIFY(!Running("Timer1"));
         QCOMPARE(Shown(8), QStringLiteral("366"));
         QCOMPARE(SpriteY(), 100);
 
         QVERIFY(PublishNextRun());
         QVERIFY(Activate());
-        QCOMPARE(m_state.ShownRunNumber, 2);
+        QCOMPARE(State().ShownRunNumber, 2);
         QVERIFY(Running("Timer1"));
         QCOMPARE(Sky(), QStringLiteral("3"));
         QCOMPARE(SpriteY(), 357);
@@ -247,25 +248,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(SpriteY() < 357, 2000);
     }
 
-    void closingDestroysTheWindowButNotTheState()
+    void closingDestroysTheWindowButHandsOverTheState()
     {
         QVERIFY(Activate());
         for (int i = 0; i < 5; ++i)
             m_window->Timer1_Timer();
+        std::optional<LaunchState> left;
+        connect(m_window, &Simulator::Closing, this, [&left](const LaunchState &state) { left = state; });
         QVERIFY(m_window->close());
         QTRY_VERIFY(m_window.isNull());
-        QCOMPARE(m_state.ShownRunNumber, 1);
-        QCOMPARE(m_state.RiseStep, 110);
+        QVERIFY(left);
+        QCOMPARE(left->ShownRunNumber, 1);
+        QCOMPARE(left->RiseStep, 110);
+        QCOMPARE(left->SequenceClock, 60);
 
-        // A fresh window for the same run does not replay; for the next run it plays it all.
-        m_window = new Simulator(m_state);
+        // A fresh window given that state does not replay the same run; the next run it plays it all.
+        m_window = new Simulator(*left);
         m_window->Publish(m_published, m_runNumber);
         QVERIFY(Activate());
         QVERIFY(!Running("Timer1"));
         QVERIFY(PublishNextRun());
         QVERIFY(Activate());
         QVERIFY(Running("Timer1"));
-        QCOMPARE(m_state.SequenceClock, 10);
+        QCOMPARE(State().SequenceClock, 10);
+        QCOMPARE(State().ShownRunNumber, 2);
+    }
+
+    // An altitude of 0 keeps the rise step from before, also across a closed window.
+    void aGroundedRunKeepsTheRiseStepTheClosedWindowLeft()
+    {
+        QVERIFY(Activate());
+        LaunchState left;
+        connect(m_window, &Simulator::Closing, this, [&left](const LaunchState &state) { left = state; });
+        QVERIFY(m_window->close());
+        QTRY_VERIFY(m_window.isNull());
+
+        SimulationResult grounded = m_published;
+        grounded.Altitude = 0;
+        m_window = new Simulator(left);
+        m_window->Publish(grounded, ++m_runNumber);
+        QVERIFY(Activate());
+        QCOMPARE(State().RiseStep, 110);
     }
 };
 
