@@ -4,18 +4,13 @@
 #include "analysis/checkedmath.h"
 #include "design/numbers.h"
 #include "design/numerictext.h"
+#include "design/units.h"
 
 #include <string_view>
 
 namespace altivane {
 
 namespace {
-
-constexpr double MillimetresToCentimetres = 0.1;
-constexpr double GramsToKilograms = 0.001;
-constexpr double CentimetresToMillimetres = 10;
-constexpr double KilogramsToGrams = 1000;
-constexpr double MetresToMillimetres = 1000;
 
 RunFailure Rejected(DesignField field, FailureCause cause)
 {

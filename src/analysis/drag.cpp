@@ -2,6 +2,7 @@
 
 #include "analysis/checkedmath.h"
 #include "analysis/constants.h"
+#include "design/units.h"
 
 namespace altivane {
 
@@ -17,7 +18,6 @@ namespace {
 constexpr double Pi = FormulaPi;
 constexpr double ReferenceSpeed = 30;         // m/s
 constexpr double KinematicViscosity = 1.4607; // × 10⁻⁵ m²/s
-constexpr double CentimetresToMetres = 0.01;
 constexpr std::int32_t LaminarUpTo = 500000;
 
 } // namespace

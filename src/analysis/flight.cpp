@@ -8,11 +8,6 @@ namespace altivane {
 namespace {
 
 constexpr double Pi = FormulaPi;
-constexpr double SqrtHalfRhoG = 2.425;
-constexpr double SqrtGOverHalfRho = 4.041;
-constexpr double OneOverHalfRho = 1.67;
-constexpr double OneOverRho = 0.833;
-constexpr double HalfRhoOverG = 0.0613;
 
 // F = (I / tb) / 9.8 [kgf].
 float Thrust(CheckedMath &math, const FlightInputs &in)

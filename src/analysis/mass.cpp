@@ -1,6 +1,7 @@
 #include "analysis/mass.h"
 
 #include "analysis/checkedmath.h"
+#include "design/units.h"
 
 namespace altivane {
 
@@ -15,9 +16,10 @@ Computed<MassAndCg> ComponentMassAndCg(const std::array<float, ComponentCount> &
         momentSum += double(masses[i]) * positions[i];
     }
     MassAndCg result;
-    result.BaseMass = math.Store(massSum * 0.001, Quantity::BaseMass);
+    result.BaseMass = math.Store(massSum * GramsToKilograms, Quantity::BaseMass);
     // The divisor is the stored kilograms back in grams, not the exact sum.
-    result.CgPosition = math.Store(math.Div(momentSum, result.BaseMass * 1000.0) * 0.1, Quantity::CgPosition);
+    result.CgPosition = math.Store(math.Div(momentSum, result.BaseMass * KilogramsToGrams) * MillimetresToCentimetres,
+                                   Quantity::CgPosition);
     return math.Finish(result);
 }
 

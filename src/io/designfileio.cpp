@@ -21,10 +21,6 @@ namespace altivane {
 
 namespace {
 
-// The reader ignores whatever follows item 41, so a file is read only this far. The largest
-// design the window can hold (41 fields of 32,767 characters, two bytes each) fits.
-constexpr qint64 BytesPerMebibyte = 1024 * 1024;
-constexpr qint64 MaxDesignBytes = 8 * BytesPerMebibyte;
 constexpr qint64 ReadChunkBytes = 64 * 1024;
 
 // How much of a rejected item a message quotes.

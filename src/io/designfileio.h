@@ -24,6 +24,12 @@ struct LoadedDesign {
 // The most characters a text box holds; a longer item could not be shown or saved again whole.
 inline constexpr qsizetype MaxItemCharacters = 32767;
 
+// How far a design file is read: the reader ignores whatever follows item 41, and the largest
+// design the window can hold (41 fields of 32,767 characters, two bytes each) fits. A kept design
+// holds one design as well and is read no further.
+inline constexpr qint64 BytesPerMebibyte = 1024 * 1024;
+inline constexpr qint64 MaxDesignBytes = 8 * BytesPerMebibyte;
+
 // What went wrong with a design file, as facts; DesignFileMessage words it.
 enum class DesignFileProblem {
     NoName,         // no path was given
@@ -32,7 +38,7 @@ enum class DesignFileProblem {
     NotRegular,     // a pipe, a device or the like
     System,         // opening failed: Errno (EACCES and EPERM are a missing permission)
     ReadFailed,     // reading failed part way: Errno
-    TooLarge,       // larger than the 8 MiB read, and the 41 items are not complete within it
+    TooLarge,       // larger than the MaxDesignBytes read, and the 41 items are not complete within it
     NotDesignFile,  // the bytes end before item 41
     NotCodePage932, // Item holds bytes that are not code page 932 (LooksLikeUtf8: the file seems UTF-8)
     ItemTooLong,    // Item holds Length characters, more than a text box holds

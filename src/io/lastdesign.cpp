@@ -26,7 +26,6 @@ namespace {
 
 constexpr int FormatVersion = 2;
 constexpr int LegacyFormatVersion = 1;
-constexpr qint64 MaxBytes = qint64(8) * 1024 * 1024;
 const QString Suffix = QStringLiteral(".json");
 const QString LegacyId = QStringLiteral("last-design");
 
@@ -54,7 +53,7 @@ Result<QByteArray, KeptFailure> ReadRegularFile(const QString &path)
         return Problem(KeptFailureKind::Unreadable, path, errno);
     if (!S_ISREG(info.st_mode))
         return Problem(KeptFailureKind::NotRegular, path);
-    if (info.st_size > MaxBytes)
+    if (info.st_size > MaxDesignBytes)
         return Problem(KeptFailureKind::Damaged, path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -74,7 +73,7 @@ Result<QByteArray, KeptFailure> ReadRegularFile(const QString &path)
             ::close(fd);
             return Problem(KeptFailureKind::Unreadable, path, error);
         }
-        if (got == 0 || bytes.size() + got > MaxBytes) {
+        if (got == 0 || bytes.size() + got > MaxDesignBytes) {
             ::close(fd);
             if (got != 0)
                 return Problem(KeptFailureKind::Damaged, path);

@@ -1,5 +1,7 @@
 #include "tools/altimetercsv.h"
 
+#include "design/units.h"
+
 #include <charconv>
 #include <cmath>
 #include <optional>

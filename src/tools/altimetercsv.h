@@ -47,7 +47,6 @@ struct AltimeterCsvFault {
     AltimeterCsvReason Reason = AltimeterCsvReason::NoData;
 };
 
-inline constexpr double MetresPerFoot = 0.3048; // international foot
 
 // Reads an altimeter's CSV (UTF-8; a leading byte-order mark, CR LF and blank lines are fine).
 // Every line before the first one with a number in both chosen columns is header, whatever its

@@ -5,6 +5,7 @@
 #include "design/designfile.h"
 #include "design/failuremessages.h"
 #include "design/numbers.h"
+#include "design/units.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,6 @@ namespace altivane {
 
 namespace {
 
-constexpr double CentimetresToMillimetres = 10;
 constexpr int NoseSteps = 24; // straight pieces per side of a curved nose
 
 // What the user reads for a failure of the run's reader or of a step: the same words a run's

@@ -27,7 +27,7 @@ struct FinShape {
 };
 
 // A marker on the axis: its position from the nose tip [mm] and its caption ("重心 290.0 mm"),
-// or why it cannot be placed yet, as a run would say it ("ボディーチューブ・直径 (db) が空欄です").
+// or why it cannot be placed yet, as a run would say it ("ボディーチューブ 直径 (db) が空欄です").
 struct AxisMarker {
     std::optional<double> Position;
     std::string Caption;

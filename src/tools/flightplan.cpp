@@ -1,6 +1,8 @@
 #include "tools/flightplan.h"
 
+#include "analysis/constants.h"
 #include "design/numerictext.h"
+#include "design/units.h"
 #include "tools/motorguide.h"
 
 #include <algorithm>
@@ -12,11 +14,9 @@ namespace altivane {
 
 namespace {
 
-// The coast's constants as the flight calculation writes them: 1/1.2 and 0.6/9.8.
-constexpr double OneOverRho = 0.833;
-constexpr double HalfRhoOverG = 0.0613;
-// The fall after the top uses the exact half density [kg/m³] of the flight calculation.
-constexpr double HalfRho = 0.6;
+// The coast follows the flight calculation with its short constants (OneOverRho, HalfRhoOverG);
+// the fall after the top uses the exact half density [kg/m³] and gravity.
+constexpr double HalfRho = HalfAirDensity;
 
 constexpr double RodSpeedPerWind = 4;  // exit speed at least 4 × the wind
 constexpr double RodSpeedFloor = 10;   // [m/s], the lower end of the 10–15 m/s guideline
@@ -75,15 +75,15 @@ FlightPoint Coast(const FlightCurve &c, double tau)
 // Fall from the top with the same drag, s from the top: h = top − Pb/0.6 · ln cosh(s √(0.6 g / Pb)).
 FlightPoint Fall(const FlightCurve &c, double s)
 {
-    const double rate = std::sqrt(HalfRho * PlanGravity / c.CoastP);
-    const double terminal = std::sqrt(PlanGravity * c.CoastP / HalfRho);
+    const double rate = std::sqrt(HalfRho * Gravity / c.CoastP);
+    const double terminal = std::sqrt(Gravity * c.CoastP / HalfRho);
     return {c.Top - c.CoastP / HalfRho * LogCosh(s * rate), -terminal * std::tanh(s * rate)};
 }
 
 // Time [s from the top] at which the fall has come down by drop [m].
 double FallTime(const FlightCurve &c, double drop)
 {
-    return InverseLogCosh(drop * HalfRho / c.CoastP) / std::sqrt(HalfRho * PlanGravity / c.CoastP);
+    return InverseLogCosh(drop * HalfRho / c.CoastP) / std::sqrt(HalfRho * Gravity / c.CoastP);
 }
 
 double ApogeeAt(const FlightCurve &c) { return c.BurnoutTime + c.ApogeeTime; }
@@ -255,25 +255,25 @@ double AirDensity(std::optional<double> temperature, std::optional<double> eleva
 
 double CanopyArea(CanopyShape shape, double diameter, double spill)
 {
-    const double d = diameter / 1000;
+    const double d = diameter / MillimetresPerMetre;
     const double hole = d * spill / 100;
     return ShapeFactor(shape) * d * d - std::numbers::pi / 4 * hole * hole;
 }
 
 double DescentRate(double mass, double density, double cd, double area)
 {
-    return std::sqrt(2 * mass * PlanGravity / (density * cd * area));
+    return std::sqrt(2 * mass * Gravity / (density * cd * area));
 }
 
 double AreaForRate(double mass, double density, double cd, double rate)
 {
-    return 2 * mass * PlanGravity / (density * cd * rate * rate);
+    return 2 * mass * Gravity / (density * cd * rate * rate);
 }
 
 double CanopyDiameterFor(CanopyShape shape, double spill, double area)
 {
     const double p = spill / 100;
-    return std::sqrt(area / (ShapeFactor(shape) - std::numbers::pi / 4 * p * p)) * 1000;
+    return std::sqrt(area / (ShapeFactor(shape) - std::numbers::pi / 4 * p * p)) * MillimetresPerMetre;
 }
 
 std::optional<FlightCurve> CurveOf(const AnalysisDetails &details, double burnTime, double delay, double descentRate)
@@ -368,10 +368,10 @@ RecoveryFigures RecoveryOf(const PlanInputs &in, double burnoutMass)
     const bool chute = in.Recovery == RecoveryKind::Parachute;
     r.Cd = in.DragCoefficient.value_or(chute ? DefaultCanopyCd : DefaultStreamerCd);
     r.Area = chute ? CanopyArea(in.Shape, in.CanopyDiameter, in.SpillHole)
-                   : in.StreamerWidth / 1000 * (in.StreamerLength / 1000);
+                   : in.StreamerWidth / MillimetresPerMetre * (in.StreamerLength / MillimetresPerMetre);
     r.DescentRate = DescentRate(r.Mass, r.Density, r.Cd, r.Area);
     const double area = AreaForRate(r.Mass, r.Density, r.Cd, r.TargetRate);
-    r.SizeForTarget = chute ? CanopyDiameterFor(in.Shape, in.SpillHole, area) : area / (in.StreamerWidth / 1000) * 1000;
+    r.SizeForTarget = chute ? CanopyDiameterFor(in.Shape, in.SpillHole, area) : area / (in.StreamerWidth / MillimetresPerMetre) * MillimetresPerMetre;
     r.Verdict = r.DescentRate > r.TargetRate + RateTolerance   ? RecoveryVerdict::TooFast
                 : r.DescentRate < r.TargetRate - RateTolerance ? RecoveryVerdict::TooSlow
                                                                : RecoveryVerdict::Ok;

@@ -80,7 +80,6 @@ struct PlanInputs {
 constexpr double DefaultCanopyCd = 0.75;   // flat canopy
 constexpr double DefaultStreamerCd = 0.2;  // streamer, on its whole area W × L
 constexpr double SeaLevelAirDensity = 1.225; // [kg/m³], standard atmosphere at 15 °C
-constexpr double PlanGravity = 9.8;          // [m/s²], as in the flight calculation
 
 // The plan inputs as typed (UTF-8). Blank optional fields mean "not given".
 enum class PlanField {

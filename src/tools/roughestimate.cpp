@@ -1,7 +1,9 @@
 #include "tools/roughestimate.h"
 
+#include "analysis/constants.h"
 #include "design/numbers.h"
 #include "design/numerictext.h"
+#include "design/units.h"
 
 #include <utility>
 
@@ -9,9 +11,9 @@ namespace altivane {
 
 namespace {
 
-constexpr double GramsToKilograms = 0.001;
-constexpr double TwiceGravity = 19.6; // m/s², the burn's loss of speed per second
-constexpr double Gravity = 9.8;       // m/s²
+// The burn's loss of speed per second [m/s²]: the estimate has always taken twice gravity here,
+// and its published figures follow; written as the literal it has always been.
+constexpr double TwiceGravity = 19.6;
 
 RoughEstimateFailure FailedAfter(std::vector<std::int32_t> obtained, ToolFailure why)
 {

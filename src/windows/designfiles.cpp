@@ -1,5 +1,6 @@
 #include "windows/designfiles.h"
 
+#include "design/units.h"
 #include "io/pathbytes.h"
 #include "io/safewrite.h"
 
@@ -16,7 +17,6 @@ namespace altivane {
 
 namespace {
 
-constexpr double MillimetresPerInch = 25.4;
 constexpr int PdfResolution = 1200; // dots per inch: fine enough for a 0.1 mm check
 constexpr qreal CutLine = 0.3;      // pen widths [mm]
 constexpr qreal MarkLine = 0.25;

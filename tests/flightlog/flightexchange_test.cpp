@@ -1,6 +1,7 @@
 // Export and import of flights, and reading an altimeter's file.
 #include "flightlog/altimeterfile.h"
 #include "flightlog/flightexchange.h"
+#include "design/units.h"
 #include "io/codepage932.h"
 
 #include "fixtures/designs.h"
