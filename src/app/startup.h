@@ -16,8 +16,8 @@ class Main;
 
 // The program's two top-level windows from start-up on: the about window in its start-up role,
 // with its hold, then the main window, made once (hidden, while the picture holds) and shown
-// when the hold ends. Also opens the
-// about window again for the menu, and a design file given on the command line.
+// when the hold ends. Also opens the about window again for the menu, and a design file given on
+// the command line.
 class Startup final : public QObject, public MainWindowAccess
 {
     Q_OBJECT

@@ -6,8 +6,9 @@
 //
 //   PlaceControls(this, SimulatorGeometry(), ScreenTwipsPerPixel(screen()));
 //
-// Controls are placed through TwipsToPixels; the launch display's rising sprite and the about box's
-// own size are converted by hand with DesignTwipsPerPixel, on the design grid.
+// Every twips-to-pixels conversion of the windows goes through TwipsToPixels: the controls here,
+// and on the design grid (DesignGrid) the main window's client area, the about box's own size and
+// the launch display's rising sprite.
 
 #include "scaling/displayscaling.h"
 

@@ -21,6 +21,27 @@ constexpr qreal TopMargin = 56;         // [px] scale bar, marker captions, stab
 constexpr qreal BottomMargin = 52;      // [px] centre-of-pressure caption and the length dimension
 constexpr double ScaleBarSteps[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000};
 constexpr qreal ScaleBarLongest = 120;  // [px]
+constexpr qreal ScaleBarTop = 18;       // [px] below the top of the area
+constexpr qreal ScaleBarTick = 6;       // [px] the end ticks, down from the bar
+constexpr QPointF ScaleBarCaption(6, 5); // [px] the caption's baseline from the bar's right end
+constexpr qreal SmallestFrame = 10;     // [px] the drawing keeps at least this much either way
+constexpr qreal AxisOverhang = 8;       // [px] the centre line beyond the nose tip and the tail
+constexpr qreal LengthLineBelow = 34;   // [px] the length dimension under the lowest outline
+constexpr qreal LengthTick = 5;         // [px] half an end tick of the length dimension
+constexpr qreal CaptionLift = 3;        // [px] a dimension's caption above its line
+constexpr qreal DiameterLineRight = 14; // [px] the diameter dimension right of the tail
+constexpr qreal DiameterTick = 4;       // [px] half an end tick of the diameter dimension
+constexpr QPointF DiameterCaption(6, 4); // [px] its caption's baseline from the line at the axis
+constexpr qreal CgCaptionAbove = 10;    // [px] the centre of gravity's caption above the outline
+constexpr qreal CpCaptionBelow = 16;    // [px] the centre of pressure's caption below the outline
+constexpr qreal CpDotRadius = 2.5;      // [px]
+constexpr qreal StabilityBarAbove = 26; // [px] the bar from centre of gravity to centre of pressure
+constexpr qreal StabilityTick = 4;      // [px] half an end tick of that bar
+constexpr qreal StabilityCaptionLift = 6; // [px]
+constexpr qreal FinCaptionGap = 4;      // [px] the fin count's caption from a fin's tip
+constexpr qreal TextInset = 10;         // [px] the lines under the drawing, from either side
+constexpr qreal TextBlockPadding = 8;   // [px] above and below those lines together
+constexpr QSize SmallestPicture(320, 200); // [px]
 
 const QColor Outline(0x24, 0x32, 0x4a);
 const QColor PartFill(0xd9, 0xe4, 0xf2);
@@ -84,8 +105,8 @@ public:
                 m_xMin = std::min(m_xMin, *marker->Position);
         }
         const QRectF inner = area.adjusted(SideMargin, TopMargin, -RightMargin, -BottomMargin);
-        const qreal width = std::max<qreal>(inner.width(), 10);
-        const qreal height = std::max<qreal>(inner.height(), 10);
+        const qreal width = std::max<qreal>(inner.width(), SmallestFrame);
+        const qreal height = std::max<qreal>(inner.height(), SmallestFrame);
         m_scale = std::min(width / (xMax - m_xMin), height / (yMax - yMin));
         m_left = inner.left();
         m_axis = inner.top() + (height - (yMax - yMin) * m_scale) / 2 + yMax * m_scale;
@@ -180,28 +201,29 @@ void Parts(QPainter &painter, const DesignDrawing &drawing, const Frame &frame)
     if (drawing.Lug)
         painter.drawPolygon(frame.Polygon(*drawing.Lug));
     painter.setPen(QPen(Dimension, 0.8, Qt::DashDotLine));
-    painter.drawLine(QPointF(frame.X(0) - 8, frame.Axis()), QPointF(frame.X(drawing.Length) + 8, frame.Axis()));
+    painter.drawLine(QPointF(frame.X(0) - AxisOverhang, frame.Axis()),
+                     QPointF(frame.X(drawing.Length) + AxisOverhang, frame.Axis()));
 }
 
 void Dimensions(QPainter &painter, Captions &captions, const DesignDrawing &drawing, const Frame &frame, const QRectF &area)
 {
     painter.setPen(QPen(Dimension, 1));
     if (drawing.Length > 0) {
-        const qreal y = frame.Bottom() + 34;
+        const qreal y = frame.Bottom() + LengthLineBelow;
         const qreal left = frame.X(0), right = frame.X(drawing.Length);
         painter.drawLine(QPointF(left, y), QPointF(right, y));
-        painter.drawLine(QPointF(left, y - 5), QPointF(left, y + 5));
-        painter.drawLine(QPointF(right, y - 5), QPointF(right, y + 5));
-        captions.DrawCentred(QPointF((left + right) / 2, y - 3), QStringLiteral("全長 ") + Mm(drawing.Length));
+        painter.drawLine(QPointF(left, y - LengthTick), QPointF(left, y + LengthTick));
+        painter.drawLine(QPointF(right, y - LengthTick), QPointF(right, y + LengthTick));
+        captions.DrawCentred(QPointF((left + right) / 2, y - CaptionLift), QStringLiteral("全長 ") + Mm(drawing.Length));
     }
     if (drawing.BodyDiameter && drawing.Body) {
-        const qreal x = frame.X(drawing.Length) + 14;
+        const qreal x = frame.X(drawing.Length) + DiameterLineRight;
         const qreal top = frame.At({0, *drawing.BodyDiameter / 2}).y();
         const qreal bottom = frame.At({0, -*drawing.BodyDiameter / 2}).y();
         painter.drawLine(QPointF(x, top), QPointF(x, bottom));
-        painter.drawLine(QPointF(x - 4, top), QPointF(x + 4, top));
-        painter.drawLine(QPointF(x - 4, bottom), QPointF(x + 4, bottom));
-        captions.Draw(QPointF(x + 6, frame.Axis() + 4), QStringLiteral("db ") + Mm(*drawing.BodyDiameter));
+        painter.drawLine(QPointF(x - DiameterTick, top), QPointF(x + DiameterTick, top));
+        painter.drawLine(QPointF(x - DiameterTick, bottom), QPointF(x + DiameterTick, bottom));
+        captions.Draw(QPointF(x, frame.Axis()) + DiameterCaption, QStringLiteral("db ") + Mm(*drawing.BodyDiameter));
     }
     // The longest round length that fits the bar.
     double step = ScaleBarSteps[0];
@@ -209,13 +231,13 @@ void Dimensions(QPainter &painter, Captions &captions, const DesignDrawing &draw
         if (candidate * frame.Scale() <= ScaleBarLongest)
             step = candidate;
     }
-    const QPointF start = area.topLeft() + QPointF(SideMargin, 18);
+    const QPointF start = area.topLeft() + QPointF(SideMargin, ScaleBarTop);
     const QPointF end = start + QPointF(step * frame.Scale(), 0);
     painter.setPen(QPen(Qt::black, 1.5));
     painter.drawLine(start, end);
-    painter.drawLine(start, start + QPointF(0, 6));
-    painter.drawLine(end, end + QPointF(0, 6));
-    captions.Draw(end + QPointF(6, 5), QStringLiteral("%1 mm").arg(step));
+    painter.drawLine(start, start + QPointF(0, ScaleBarTick));
+    painter.drawLine(end, end + QPointF(0, ScaleBarTick));
+    captions.Draw(end + ScaleBarCaption, QStringLiteral("%1 mm").arg(step));
 }
 
 void Markers(QPainter &painter, Captions &captions, const DesignDrawing &drawing, const Frame &frame)
@@ -231,7 +253,7 @@ void Markers(QPainter &painter, Captions &captions, const DesignDrawing &drawing
         painter.drawPie(circle, 0, 90 * 16);       // upper right quarter
         painter.drawPie(circle, 180 * 16, 90 * 16); // lower left quarter
         painter.setPen(Qt::black);
-        captions.DrawCentred(QPointF(centre.x(), frame.Top() - 10), Text(drawing.Cg.Caption));
+        captions.DrawCentred(QPointF(centre.x(), frame.Top() - CgCaptionAbove), Text(drawing.Cg.Caption));
     }
     if (drawing.Cp.Position) {
         const QPointF centre(frame.X(*drawing.Cp.Position), axis);
@@ -240,23 +262,23 @@ void Markers(QPainter &painter, Captions &captions, const DesignDrawing &drawing
         painter.drawEllipse(centre, MarkerRadius, MarkerRadius);
         painter.setBrush(PressureRed);
         painter.setPen(Qt::NoPen);
-        painter.drawEllipse(centre, 2.5, 2.5);
+        painter.drawEllipse(centre, CpDotRadius, CpDotRadius);
         painter.setPen(PressureRed);
-        captions.DrawCentred(QPointF(centre.x(), frame.Bottom() + 16), Text(drawing.Cp.Caption));
+        captions.DrawCentred(QPointF(centre.x(), frame.Bottom() + CpCaptionBelow), Text(drawing.Cp.Caption));
     }
     if (drawing.Stability && drawing.Cg.Position && drawing.Cp.Position) {
         const QColor colour = BandColour(drawing.Stability->Band);
         const qreal cg = frame.X(*drawing.Cg.Position), cp = frame.X(*drawing.Cp.Position);
-        const qreal y = frame.Top() - 26;
+        const qreal y = frame.Top() - StabilityBarAbove;
         painter.setPen(QPen(colour, 2));
         painter.drawLine(QPointF(cg, y), QPointF(cp, y));
-        painter.drawLine(QPointF(cg, y - 4), QPointF(cg, y + 4));
-        painter.drawLine(QPointF(cp, y - 4), QPointF(cp, y + 4));
+        painter.drawLine(QPointF(cg, y - StabilityTick), QPointF(cg, y + StabilityTick));
+        painter.drawLine(QPointF(cp, y - StabilityTick), QPointF(cp, y + StabilityTick));
         QFont bold = painter.font();
         bold.setBold(true);
         painter.save();
         painter.setFont(bold);
-        captions.DrawCentred(QPointF((cg + cp) / 2, y - 6), Text(drawing.Stability->Caption));
+        captions.DrawCentred(QPointF((cg + cp) / 2, y - StabilityCaptionLift), Text(drawing.Stability->Caption));
         painter.restore();
     }
 }
@@ -267,10 +289,10 @@ void FinCaption(QPainter &painter, Captions &captions, const DesignDrawing &draw
     if (drawing.Fins.empty() || !drawing.FinCount)
         return;
     painter.setPen(Outline);
-    QList<QPointF> places{frame.At(drawing.Fins.front()[3]) + QPointF(4, -4)};
+    QList<QPointF> places{frame.At(drawing.Fins.front()[3]) + QPointF(FinCaptionGap, -FinCaptionGap)};
     if (drawing.Fins.size() > 1) {
         const QPointF lowerTip = frame.At(drawing.Fins[1][3]);
-        places << lowerTip + QPointF(4, QFontMetricsF(painter.font()).ascent() + 4);
+        places << lowerTip + QPointF(FinCaptionGap, QFontMetricsF(painter.font()).ascent() + FinCaptionGap);
     }
     captions.DrawClear(places, QStringLiteral("フィン %1 枚").arg(*drawing.FinCount));
 }
@@ -293,12 +315,13 @@ qreal TextLines(QPainter &painter, const DesignDrawing &drawing, const QRectF &a
     for (const std::string &note : drawing.Notes)
         lines.emplace_back(QStringLiteral("注意：") + Text(note), NoteText);
     const QFontMetricsF metrics(painter.font());
-    const qreal height = metrics.lineSpacing() * qreal(lines.size()) + (lines.empty() ? 0 : 8);
+    const qreal height = metrics.lineSpacing() * qreal(lines.size()) + (lines.empty() ? 0 : TextBlockPadding);
     if (paint) {
-        qreal y = area.bottom() - height + 4 + metrics.ascent();
+        qreal y = area.bottom() - height + TextBlockPadding / 2 + metrics.ascent();
         for (const auto &[text, colour] : lines) {
             painter.setPen(colour);
-            DrawTextRun(painter, QPointF(area.left() + 10, y), metrics.elidedText(text, Qt::ElideRight, area.width() - 20));
+            DrawTextRun(painter, QPointF(area.left() + TextInset, y),
+                        metrics.elidedText(text, Qt::ElideRight, area.width() - 2 * TextInset));
             y += metrics.lineSpacing();
         }
     }
@@ -317,7 +340,7 @@ void PaintDesign(QPainter &painter, const DesignDrawing &drawing, const QRectF &
         const QString hint = QStringLiteral("ノーズコーンとボディーチューブの寸法を入力すると、ここにロケットの側面図が表示されます。");
         painter.setPen(Dimension);
         const QFontMetricsF metrics(painter.font());
-        const QString shown = metrics.elidedText(hint, Qt::ElideRight, area.width() - 20);
+        const QString shown = metrics.elidedText(hint, Qt::ElideRight, area.width() - 2 * TextInset);
         DrawTextRun(painter, QPointF(area.center().x() - metrics.horizontalAdvance(shown) / 2, area.center().y()), shown);
         painter.restore();
         return;
@@ -335,7 +358,7 @@ void PaintDesign(QPainter &painter, const DesignDrawing &drawing, const QRectF &
 
 DesignPicture::DesignPicture(QWidget *parent) : QWidget(parent)
 {
-    setMinimumSize(320, 200);
+    setMinimumSize(SmallestPicture);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

@@ -33,6 +33,12 @@ namespace {
 
 constexpr qreal Points = 9;
 constexpr int ChartSamples = 240;
+constexpr int FieldWidth = 110;         // [px] the most an input field takes
+constexpr int ReasonColumnWidth = 230;  // [px] room for a field's reason beside it
+constexpr qreal EventMarkerSize = 10;   // [px] the chart's event dots
+constexpr QSize SmallestChart(520, 260); // [px]
+constexpr int TableFrame = 4;           // [px] a table's frame, top and bottom together
+constexpr double ChartHeadroom = 1.1;   // the axes reach 10 % beyond the curve
 const QSize FirstSize(1100, 720);
 
 QString Text(std::string_view text)
@@ -107,7 +113,7 @@ FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QStr
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("Field%1").arg(int(field.Field)));
         edit->setPlaceholderText(QString::fromUtf8(field.Placeholder));
-        edit->setMaximumWidth(110);
+        edit->setMaximumWidth(FieldWidth);
         auto *reason = new QLabel(this);
         reason->setObjectName(QStringLiteral("Reason%1").arg(int(field.Field)));
         reason->setStyleSheet(QStringLiteral("color: #c00000"));
@@ -121,7 +127,7 @@ FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QStr
         connect(edit, &QLineEdit::textEdited, this, &FlightPlanView::Inputs_Changed);
     }
     addChoice(Licence, "Licence", "保有ライセンス", {QStringLiteral("なし"), QStringLiteral("4級"), QStringLiteral("3級"), QStringLiteral("2級以上")});
-    form->setColumnMinimumWidth(2, 230);
+    form->setColumnMinimumWidth(2, ReasonColumnWidth);
     for (QComboBox *box : {Recovery, Shape, Licence})
         connect(box, &QComboBox::currentIndexChanged, this, &FlightPlanView::Inputs_Changed);
 
@@ -148,7 +154,7 @@ FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QStr
     for (std::size_t i = 0; i < m_events.size(); ++i) {
         m_events[i] = new QScatterSeries(chart);
         m_events[i]->setName(Text(EventText(PlanEventKind(i))));
-        m_events[i]->setMarkerSize(10);
+        m_events[i]->setMarkerSize(EventMarkerSize);
         m_events[i]->setColor(markColours[i]);
         m_events[i]->setBorderColor(Qt::white);
         chart->addSeries(m_events[i]);
@@ -174,7 +180,7 @@ FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QStr
     Chart1 = new QChartView(chart, this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setRenderHint(QPainter::Antialiasing);
-    Chart1->setMinimumSize(520, 260);
+    Chart1->setMinimumSize(SmallestChart);
 
     Events = new QTableWidget(5, 4, this);
     Events->setObjectName(QStringLiteral("Events"));
@@ -188,8 +194,13 @@ FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QStr
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->horizontalHeader()->setStretchLastSection(true);
     }
-    Events->setFixedHeight(Events->horizontalHeader()->sizeHint().height() + 5 * Events->verticalHeader()->defaultSectionSize() + 4);
-    Checks->setMinimumHeight(Checks->horizontalHeader()->sizeHint().height() + 6 * Checks->verticalHeader()->defaultSectionSize() + 4);
+    // Every row shown without a scroll bar.
+    const auto allRows = [](const QTableWidget *table) {
+        return table->horizontalHeader()->sizeHint().height()
+             + table->rowCount() * table->verticalHeader()->defaultSectionSize() + TableFrame;
+    };
+    Events->setFixedHeight(allRows(Events));
+    Checks->setMinimumHeight(allRows(Checks));
 
     型紙を印刷 = new QPushButton(QStringLiteral("型紙を印刷"), this);
     型紙を印刷->setObjectName(QStringLiteral("型紙を印刷"));
@@ -363,8 +374,8 @@ void FlightPlanView::DrawChart()
     for (const PlanEvent &event : m_plan->Events)
         m_events[std::size_t(event.Kind)]->append(event.Time, event.Altitude);
     m_timeAxis->setRange(0, std::max(curve.LandingTime, 1.0));
-    m_altitudeAxis->setRange(0, std::max(curve.Top * 1.1, 1.0));
-    m_speedAxis->setRange(lowest * 1.1, highest * 1.1);
+    m_altitudeAxis->setRange(0, std::max(curve.Top * ChartHeadroom, 1.0));
+    m_speedAxis->setRange(lowest * ChartHeadroom, highest * ChartHeadroom);
     m_timeAxis->applyNiceNumbers();
     m_altitudeAxis->applyNiceNumbers();
     m_speedAxis->applyNiceNumbers();

@@ -2,6 +2,7 @@
 
 #include "scaling/displayscaling.h"
 #include "startup/hold.h"
+#include "widgets/placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -43,7 +44,7 @@ void VersionINF::Form_Load()
 {
     // The picture keeps its design pixels on every display: 4800 x 3000 twips on the 12-twip grid.
     const WindowGeometryTable table = AboutGeometry();
-    setFixedSize(static_cast<int>(table.Width / DesignTwipsPerPixel), static_cast<int>(table.Height / DesignTwipsPerPixel));
+    setFixedSize(TwipsToPixels(0, 0, table.Width, table.Height, DesignGrid).size());
     const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
     if (display)
         move(display->availableGeometry().center() - rect().center());
