@@ -23,13 +23,36 @@ LogReport Failed(const QString &kind, const QString &message, JsonLine line = {}
     return {false, {line.Text()}, {}};
 }
 
-LogReport Opened(const QString &db, std::unique_ptr<FlightLog> &log)
+// One line for a command that did what it was asked.
+LogReport Done(const JsonLine &line)
+{
+    return {true, {line.Text()}, {}};
+}
+
+LogReport DatabaseFailed(const LogError &error, const QString &db)
+{
+    return Failed(QStringLiteral("database"), LogErrorText(error, db));
+}
+
+// The log at db, opened (or created), or the report of why it could not be.
+Result<std::unique_ptr<FlightLog>, LogReport> OpenLog(const QString &db)
 {
     auto opened = FlightLog::Open(db);
     if (!opened)
-        return Failed(QStringLiteral("database"), LogErrorText(opened.error(), db));
-    log = std::move(opened).value();
-    return {true, {}, {}};
+        return DatabaseFailed(opened.error(), db);
+    return std::move(opened).value();
+}
+
+// Every flight of the log at db (with the altimeter curves when asked), or the report of why not.
+Result<std::vector<FlightRecord>, LogReport> AllFlights(const QString &db, bool withCurves = false)
+{
+    const auto log = OpenLog(db);
+    if (!log)
+        return log.error();
+    auto flights = log.value()->All(withCurves);
+    if (!flights)
+        return DatabaseFailed(flights.error(), db);
+    return std::move(flights).value();
 }
 
 // A number option: finite and within [low, high].
@@ -84,12 +107,12 @@ LogReport LogAdd(const QString &db, const QString &designFile, const LogAddOptio
     flight.Place = options.Place.value_or(QString());
     flight.Notes = options.Notes.value_or(QString());
 
-    std::unique_ptr<FlightLog> log;
-    if (LogReport opened = Opened(db, log); !opened.Ok)
-        return opened;
-    const auto id = log->Add(flight);
+    const auto log = OpenLog(db);
+    if (!log)
+        return log.error();
+    const auto id = log.value()->Add(flight);
     if (!id)
-        return Failed(QStringLiteral("database"), LogErrorText(id.error(), db));
+        return DatabaseFailed(id.error(), db);
     JsonLine line;
     line.Bool("ok", true)
         .Integer("id", id.value())
@@ -97,17 +120,14 @@ LogReport LogAdd(const QString &db, const QString &designFile, const LogAddOptio
         .String("engine", QString::fromStdString(flight.Engine.Designation))
         .ExactDouble("predicted", flight.Predicted)
         .ExactDouble("measured", flight.Measured);
-    return {true, {line.Text()}, {}};
+    return Done(line);
 }
 
 LogReport LogList(const QString &db, const std::optional<QString> &rocket)
 {
-    std::unique_ptr<FlightLog> log;
-    if (LogReport opened = Opened(db, log); !opened.Ok)
-        return opened;
-    const auto flights = log->All();
+    const auto flights = AllFlights(db);
     if (!flights)
-        return Failed(QStringLiteral("database"), LogErrorText(flights.error(), db));
+        return flights.error();
     LogReport report{true, {}, {}};
     for (const FlightRecord &flight : flights.value()) {
         if (!rocket || flight.RocketName() == *rocket)
@@ -118,12 +138,9 @@ LogReport LogList(const QString &db, const std::optional<QString> &rocket)
 
 LogReport LogExport(const QString &db, bool json, const std::optional<QString> &output)
 {
-    std::unique_ptr<FlightLog> log;
-    if (LogReport opened = Opened(db, log); !opened.Ok)
-        return opened;
-    const auto flights = log->All(json);
+    const auto flights = AllFlights(db, json);
     if (!flights)
-        return Failed(QStringLiteral("database"), LogErrorText(flights.error(), db));
+        return flights.error();
     const QByteArray bytes = json ? FlightsJson(flights.value()) : FlightsCsv(flights.value());
     if (!output)
         return {true, {}, bytes};
@@ -131,7 +148,7 @@ LogReport LogExport(const QString &db, bool json, const std::optional<QString> &
         return Failed(QStringLiteral("file"), *failure);
     JsonLine line;
     line.Bool("ok", true).Integer("flights", qint64(flights->size())).String("file", *output);
-    return {true, {line.Text()}, {}};
+    return Done(line);
 }
 
 LogReport LogImport(const QString &db, const QString &file)
@@ -145,25 +162,22 @@ LogReport LogImport(const QString &db, const QString &file)
         line.Integer("line", flights.error().Line);
         return Failed(QStringLiteral("import"), ImportFaultText(flights.error()), line);
     }
-    std::unique_ptr<FlightLog> log;
-    if (LogReport opened = Opened(db, log); !opened.Ok)
-        return opened;
-    const auto added = log->AddAll(flights.value());
+    const auto log = OpenLog(db);
+    if (!log)
+        return log.error();
+    const auto added = log.value()->AddAll(flights.value());
     if (!added)
-        return Failed(QStringLiteral("database"), LogErrorText(added.error(), db));
+        return DatabaseFailed(added.error(), db);
     JsonLine line;
     line.Bool("ok", true).Integer("imported", added.value()).Integer("skipped", qint64(flights->size()) - added.value());
-    return {true, {line.Text()}, {}};
+    return Done(line);
 }
 
 LogReport LogCalibrate(const QString &db, const QString &rocket)
 {
-    std::unique_ptr<FlightLog> log;
-    if (LogReport opened = Opened(db, log); !opened.Ok)
-        return opened;
-    const auto flights = log->All();
+    const auto flights = AllFlights(db);
     if (!flights)
-        return Failed(QStringLiteral("database"), LogErrorText(flights.error(), db));
+        return flights.error();
     const auto calibration = CalibrateRocket(flights.value(), rocket);
     if (!calibration) {
         JsonLine line;
@@ -180,7 +194,7 @@ LogReport LogCalibrate(const QString &db, const QString &rocket)
                      calibration->Calibrated ? std::optional(calibration->Calibrated->Peak) : std::nullopt)
         .String("engine", QString::fromStdString(calibration->Latest.Engine.Designation))
         .String("sentence", QString::fromStdString(CalibrationSentence(calibration->Fit)));
-    return {true, {line.Text()}, {}};
+    return Done(line);
 }
 
 FileReport TwoStationReport(const TwoStationOptions &options)
