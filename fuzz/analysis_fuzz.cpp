@@ -1,15 +1,14 @@
 // Any bytes as a design file, applied, its motor confirmed as the program does after Open, and
 // the whole analysis run. Beyond not crashing, hanging or reading out of bounds: a finished run
 // holds only finite figures, and a second run over the same input gives the same outcome bit for bit.
+#include "fuzzinput.h"
+
 #include "analysis/analysis.h"
-#include "design/designfile.h"
-#include "design/enginecatalogue.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 
 namespace {
 
@@ -38,26 +37,17 @@ bool SameBits(const altivane::AnalysisDetails &a, const altivane::AnalysisDetail
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const auto items = altivane::ReadDesignLine(bytes);
-    if (!items)
+    const auto input = fuzzcheck::DesignFrom(data, size);
+    if (!input)
         return 0;
-    const auto design = altivane::ApplyDesignItems(*items);
-    if (!design)
-        return 0;
-    const altivane::EngineFigureTexts engine =
-        altivane::EngineFigureTextsFor(design->EngineType).value_or(altivane::EngineFigureTexts{});
-
-    const auto first = altivane::RunAnalysis(design.value(), engine);
-    const auto second = altivane::RunAnalysis(design.value(), engine);
-    if (bool(first) != bool(second))
-        __builtin_trap();
+    const auto first = altivane::RunAnalysis(input->Design, input->Engine);
+    const auto second = altivane::RunAnalysis(input->Design, input->Engine);
+    fuzzcheck::Require(bool(first) == bool(second));
     if (!first) {
-        if (!(first.error() == second.error()))
-            __builtin_trap();
+        fuzzcheck::Require(first.error() == second.error());
         return 0;
     }
-    if (!Finite(first.value()) || !SameBits(first->Details, second->Details) || !(first->Result == second->Result))
-        __builtin_trap();
+    fuzzcheck::Require(Finite(first.value()) && SameBits(first->Details, second->Details)
+                       && first->Result == second->Result);
     return 0;
 }

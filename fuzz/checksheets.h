@@ -3,6 +3,7 @@
 // What every drawing and every set of template sheets must be, whatever the input: finite
 // coordinates, at most MostTemplatePages pages, no '?' in any text (a number that did not fit its
 // buffer) outside the user's own text quoted back in 「」, and quick: under 10 ms an input.
+#include "fuzzinput.h"
 #include "tools/designdrawing.h"
 
 #include <chrono>
@@ -12,12 +13,6 @@
 namespace fuzzcheck {
 
 constexpr auto MostTimePerInput = std::chrono::milliseconds(10);
-
-inline void Require(bool holds)
-{
-    if (!holds)
-        __builtin_trap();
-}
 
 inline bool Finite(altivane::PointMm p)
 {
@@ -100,7 +95,7 @@ void WithinTime(const Work &work)
         if (std::chrono::steady_clock::now() - start <= MostTimePerInput)
             return;
     }
-    __builtin_trap();
+    Require(false);
 }
 
 } // namespace fuzzcheck

@@ -1,16 +1,16 @@
 // Any bytes through the design-file reader and the applier. Beyond not crashing, hanging or
 // reading out of bounds, the writer must give back what the reader found: items without a
 // double quote survive a write and a second read unchanged.
+#include "fuzzinput.h"
+
 #include "design/designfile.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const auto items = altivane::ReadDesignLine(bytes);
+    const auto items = altivane::ReadDesignLine(fuzzcheck::Bytes(data, size));
     if (!items)
         return 0;
 
@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (design) {
         // An applied design is whole: writing it and applying it again changes nothing.
         const auto again = altivane::ApplyDesignItems(altivane::DesignItems(design.value()));
-        if (!again || !(again.value() == design.value()))
-            __builtin_trap();
+        fuzzcheck::Require(again && again.value() == design.value());
     }
 
     for (const std::string &item : *items) {
@@ -27,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return 0;
     }
     const auto reread = altivane::ReadDesignLine(altivane::WriteDesignLine(*items));
-    if (!reread || *reread != *items)
-        __builtin_trap();
+    fuzzcheck::Require(reread && *reread == *items);
     return 0;
 }
