@@ -8,17 +8,26 @@ namespace altivane {
 
 namespace {
 
-// Where the constants come from: the skin friction of a flat plate, laminar after Blasius
-// (1.328 / √Re) and turbulent after Prandtl and Schlichting (0.455 / (log₁₀ Re)^2.58 less the
-// transition term 1700 / Re); the body's form factor 1 + 1.5 / (L/d)^1.5; the Reynolds number
-// over the total length at a reference speed of 30 m/s in air of kinematic viscosity
-// 1.4607 × 10⁻⁵ m²/s (about 15 °C). The factors 1.02 (body friction), 0.000545 (body length),
-// 1.2 and 0.0045 (launch lug) are the empirical factors of the program's drag build-up, kept
-// as the published figures have always used them.
+// Where the constants come from. The skin friction is that of a flat plate: laminar after
+// Blasius, turbulent after Prandtl and Schlichting less the transition term. The body's form
+// factor is 1 + 1.5 / (L/d)^1.5. The Reynolds number is taken over the total length at a
+// reference speed of 30 m/s in air of kinematic viscosity 1.4607 × 10⁻⁵ m²/s (about 15 °C). The
+// body-friction, body-length and launch-lug factors are the empirical factors of the program's
+// drag build-up, kept as the published figures have always used them.
 constexpr double Pi = FormulaPi;
 constexpr double ReferenceSpeed = 30;         // m/s
 constexpr double KinematicViscosity = 1.4607; // × 10⁻⁵ m²/s
 constexpr std::int32_t LaminarUpTo = 500000;
+constexpr double LaminarFactor = 1.328;       // Cf = 1.328 / √Re
+constexpr double TurbulentFactor = 0.455;     // Cf = 0.455 / (log₁₀ Re)^2.58 − 1700 / Re
+constexpr double TurbulentExponent = 2.58;
+constexpr double TransitionTerm = 1700;
+constexpr double FormFactorTerm = 1.5;        // 1 + 1.5 / (L/d)^1.5
+constexpr double FormFactorExponent = 1.5;
+constexpr double BodyFrictionFactor = 1.02;
+constexpr double BodyLengthFactor = 0.000545; // per unit of 4·Lb/d
+constexpr double LugFaceFactor = 1.2;         // the lug's front face
+constexpr double LugWallFactor = 0.0045;      // the lug's walls
 
 } // namespace
 
@@ -28,10 +37,11 @@ Computed<float> SkinFriction(std::int32_t reynoldsNumber)
     const double re = reynoldsNumber;
     float cf = 0;
     if (reynoldsNumber <= LaminarUpTo) {
-        cf = math.Store(math.Div(1.328, math.Sqrt(re)), Quantity::SkinFriction);
+        cf = math.Store(math.Div(LaminarFactor, math.Sqrt(re)), Quantity::SkinFriction);
     } else {
         const double log10Re = math.Div(math.Ln(re), math.Ln(10));
-        cf = math.Store(math.Div(0.455, math.Pow(log10Re, 2.58)) - math.Div(1700, re), Quantity::SkinFriction);
+        cf = math.Store(math.Div(TurbulentFactor, math.Pow(log10Re, TurbulentExponent)) - math.Div(TransitionTerm, re),
+                        Quantity::SkinFriction);
     }
     return math.Finish(cf);
 }
@@ -56,10 +66,10 @@ Computed<DragFigures> DragCoefficient(const DragInputs &in)
 
     // The fineness ratio takes the total length, the wetted-area ratio the body tube alone.
     const double fineness = math.Div(totalLength, in.BodyDiameter);
-    f.BodyFrictionDrag = math.Store((1 + math.Div(1.5, math.Pow(fineness, 1.5))) * (f.SkinFriction * 1.02)
+    f.BodyFrictionDrag = math.Store((1 + math.Div(FormFactorTerm, math.Pow(fineness, FormFactorExponent))) * (f.SkinFriction * BodyFrictionFactor)
                                     * math.Div(4 * bodyLength, in.BodyDiameter),
                                     Quantity::BodyFrictionDrag);
-    f.BodyLengthDrag = math.Store(math.Div(4 * bodyLength, in.BodyDiameter) * 0.000545, Quantity::BodyLengthDrag);
+    f.BodyLengthDrag = math.Store(math.Div(4 * bodyLength, in.BodyDiameter) * BodyLengthFactor, Quantity::BodyLengthDrag);
 
     // From here on in metres.
     const double l = math.Store(in.FinMidChord * CentimetresToMetres, Quantity::FinSizeMetres);
@@ -78,7 +88,7 @@ Computed<DragFigures> DragCoefficient(const DragInputs &in)
     const double xl = in.LugLength;
     const double dlo = in.LugOuterDiameter;
     const double dli = in.LugInnerDiameter;
-    f.LugDrag = math.Store(math.Div(1.2 * Pi * ((dlo * 0.5) * (dlo * 0.5)) + 0.0045 * Pi * (dli + dlo),
+    f.LugDrag = math.Store(math.Div(LugFaceFactor * Pi * ((dlo * 0.5) * (dlo * 0.5)) + LugWallFactor * Pi * (dli + dlo),
                                     dlo * 0.5 * 2 * Pi * xl),
                            Quantity::LugDrag);
 
