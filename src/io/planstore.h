@@ -20,9 +20,8 @@ QString PlanKey(const QString &designPath, const std::string &rocketName);
 // The texts kept for a key; nothing when none were kept or the store is unreadable.
 std::optional<PlanTexts> ReadPlan(const QString &storePath, const QString &key);
 
-// Keeps the texts under the key beside the others, replacing the store atomically (a temporary
-// file renamed over the old one), so that it is never left half written; the reason in Japanese
-// when it could not.
+// Keeps the texts under the key beside the others, replacing the store through WriteFileSafely
+// so that it is never left half written; the reason in Japanese when it could not.
 std::optional<QString> KeepPlan(const QString &storePath, const QString &key, const PlanTexts &texts);
 
 // Copies the texts kept under one key to another that has none, as when a design is saved to a file.

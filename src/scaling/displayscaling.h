@@ -8,6 +8,7 @@
 namespace altivane {
 
 // Windows are laid out in twips (1/1440 inch) on a design grid of 12 twips per pixel.
+inline constexpr double TwipsPerInch = 1440;
 inline constexpr float DesignTwipsPerPixel = 12.0f;
 
 // One row of a window's geometry table, in twips; a font size in points where the row sets one.

@@ -56,8 +56,8 @@ TwipsPerPixel ScreenTwipsPerPixel(const QScreen *screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return DesignGrid;
-    return {static_cast<float>(1440.0 / screen->logicalDotsPerInchX()),
-            static_cast<float>(1440.0 / screen->logicalDotsPerInchY())};
+    return {static_cast<float>(TwipsPerInch / screen->logicalDotsPerInchX()),
+            static_cast<float>(TwipsPerInch / screen->logicalDotsPerInchY())};
 }
 
 QRect TwipsToPixels(float left, float top, float width, float height, TwipsPerPixel display)
