@@ -29,9 +29,10 @@ struct FlightFigures {
 };
 
 // Vertical flight in closed form: constant average thrust and mass while the motor burns, then a
-// coast with quadratic drag (0.6 × Cd × area × v², gravity 9.8). The short constants 2.425, 4.041,
-// 1.67, 0.833 and 0.0613 stand for √(0.6·9.8), √(9.8/0.6), 1/0.6, 1/1.2 and 0.6/9.8 and are
-// used as written. Thrust below the weight (a root of a negative number) is a failure.
+// coast, both with quadratic drag (0.6 × Cd × area × v², gravity 9.8). The short constants 2.425,
+// 4.041, 1.67, 0.833 and 0.0613 (analysis/constants.h) stand for √(0.6·9.8), √(9.8/0.6), 1/0.6,
+// 1/1.2 and 0.6/9.8 and are used as written. Thrust below the weight (a root of a negative
+// number) is a failure.
 Computed<FlightFigures> Flight(const FlightInputs &in);
 
 // Whether the flight fails because the motor cannot lift the rocket: a positive average mass

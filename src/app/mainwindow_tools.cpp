@@ -1,5 +1,6 @@
-// The Tools menu's two altitude windows: created at their first opening, afterwards shown again
-// with what they held when hidden; one closed with its close box is made afresh.
+// The Tools menu's two altitude windows, created at their first opening and afterwards shown
+// again with what they held when hidden (one closed with its close box is made afresh), and the
+// flight log with the two ways a flight is recorded from another window.
 #include "app/mainwindow.h"
 
 #include "flightlog/flightlog.h"
@@ -39,7 +40,8 @@ void Main::到達高度の測定_Click()
     Bring(m_measurement);
 }
 
-// The log is made at each opening (it reads the database afresh) and destroys itself when closed.
+// The log destroys itself when closed, so each opening after a close makes it afresh and it reads
+// the database again; opened while it shows, it is only brought to the front.
 void Main::飛行記録_Click()
 {
     if (!m_flightLog)
