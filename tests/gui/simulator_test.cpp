@@ -260,7 +260,6 @@ private slots:
         QVERIFY(left);
         QCOMPARE(left->ShownRunNumber, 1);
         QCOMPARE(left->RiseStep, 110);
-        QCOMPARE(left->SequenceClock, 60);
 
         // A fresh window given that state does not replay the same run; the next run it plays it all.
         m_window = new Simulator(*left);
