@@ -1,8 +1,7 @@
 // A full repaint of the main window against a reference measured in the same run: a label showing
 // a picture of the same size, the least any window with a background picture can cost. Prints
 // the median of interleaved pairs in milliseconds and their ratio. Runs offscreen unless a display is given.
-#include "app/fileassociation.h"
-#include "app/filedialog.h"
+#include "windowbench.h"
 #include "app/mainwindow.h"
 #include "widgets/picturewidgets.h"
 
@@ -18,18 +17,9 @@
 
 namespace {
 
-class NoAssociation final : public altivane::FileAssociation
-{
-public:
-    void Register(const QString &) override {}
-};
-
-class NoDialog final : public altivane::DesignFileDialog
-{
-public:
-    std::optional<QString> AskOpenPath(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> AskSavePath(const QString &, const QString &) override { return std::nullopt; }
-};
+using altivane::bench::Median;
+using altivane::bench::NoAssociation;
+using altivane::bench::NoDialog;
 
 // Milliseconds to paint the whole widget into an image of its size at the display's pixel ratio.
 double RepaintMs(QWidget &widget, QImage &target)
@@ -38,12 +28,6 @@ double RepaintMs(QWidget &widget, QImage &target)
     timer.start();
     widget.render(&target);
     return timer.nsecsElapsed() / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -4,8 +4,7 @@
 // other, and each prints the milliseconds from its exec to its picture's first paint being done.
 // Prints the medians of the pairs and their ratio. The file association goes into a temporary
 // folder. Runs offscreen unless a display is given (under xvfb-run the X connection counts too).
-#include "app/fileassociation.h"
-#include "app/filedialog.h"
+#include "windowbench.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/translations.h"
@@ -27,12 +26,8 @@
 
 namespace {
 
-class NoDialog final : public altivane::DesignFileDialog
-{
-public:
-    std::optional<QString> AskOpenPath(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> AskSavePath(const QString &, const QString &) override { return std::nullopt; }
-};
+using altivane::bench::Median;
+using altivane::bench::NoDialog;
 
 double MonotonicNs()
 {
@@ -95,12 +90,6 @@ std::optional<double> TimedStart(const QString &program, const QStringList &argu
     bool ok = false;
     const double ms = QString::fromUtf8(process.readAllStandardOutput()).trimmed().toDouble(&ok);
     return ok ? std::optional(ms) : std::nullopt;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

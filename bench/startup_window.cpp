@@ -2,8 +2,7 @@
 // hold to the main window being shown, active and done with its pending events, in wall time
 // and in the process's CPU time (the wall time grows with the machine's load). Runs on the offscreen platform unless a display
 // is given; prints milliseconds per start.
-#include "app/fileassociation.h"
-#include "app/filedialog.h"
+#include "windowbench.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 
@@ -15,6 +14,9 @@
 #include <ctime>
 
 namespace {
+
+using altivane::bench::NoAssociation;
+using altivane::bench::NoDialog;
 
 double ProcessCpuMs()
 {
@@ -33,19 +35,6 @@ public:
 
 private:
     std::function<void()> m_done;
-};
-
-class NoAssociation final : public altivane::FileAssociation
-{
-public:
-    void Register(const QString &) override {}
-};
-
-class NoDialog final : public altivane::DesignFileDialog
-{
-public:
-    std::optional<QString> AskOpenPath(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> AskSavePath(const QString &, const QString &) override { return std::nullopt; }
 };
 
 } // namespace

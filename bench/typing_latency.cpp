@@ -4,8 +4,7 @@
 // Each keystroke is timed until its repaint is done and the event loop has nothing left to do
 // (work another window defers to a later turn of the event loop still counts). Medians of interleaved pairs in
 // milliseconds and their ratio. Runs offscreen unless a display is given.
-#include "app/fileassociation.h"
-#include "app/filedialog.h"
+#include "windowbench.h"
 #include "app/mainwindow.h"
 
 #include <QAbstractEventDispatcher>
@@ -23,18 +22,9 @@
 
 namespace {
 
-class NoAssociation final : public altivane::FileAssociation
-{
-public:
-    void Register(const QString &) override {}
-};
-
-class NoDialog final : public altivane::DesignFileDialog
-{
-public:
-    std::optional<QString> AskOpenPath(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> AskSavePath(const QString &, const QString &) override { return std::nullopt; }
-};
+using altivane::bench::Median;
+using altivane::bench::NoAssociation;
+using altivane::bench::NoDialog;
 
 // Notes each paint event a widget receives.
 class PaintSeen final : public QObject
@@ -73,12 +63,6 @@ double KeystrokeMs(QLineEdit &field, PaintSeen &seen, bool digit)
     while (dispatcher->processEvents(QEventLoop::AllEvents) || !seen.painted) {
     }
     return timer.nsecsElapsed() / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void Measure(const char *what, QLineEdit &field, PaintSeen &fieldSeen, QLineEdit &bare, PaintSeen &bareSeen)
