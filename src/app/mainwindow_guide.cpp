@@ -16,10 +16,10 @@ void Main::エンジン選択ガイド_Click()
         // A hidden guide is brought up to date when it is opened again.
         connect(this, &Main::DesignChanged, m_engineGuide, [this] {
             if (m_engineGuide->isVisible())
-                m_engineGuide->ShowDesign(Design());
+                m_engineGuide->Publish(Design());
         });
     }
-    m_engineGuide->ShowDesign(Design());
+    m_engineGuide->Publish(Design());
     m_engineGuide->show();
     m_engineGuide->raise();
     m_engineGuide->activateWindow();

@@ -51,7 +51,7 @@ std::optional<QString> FileDesignViewDialog::AskSavePath(QWidget *parent, const 
 }
 
 DesignView::DesignView(DesignViewDialog &dialog, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_dialog(dialog)
+    : QWidget(parent, Qt::Window), m_dialog(dialog), m_redraw(this, [this] { Redraw(); })
 {
     setObjectName(QStringLiteral("DesignView"));
     setWindowTitle(QStringLiteral("AVN-「設計図」"));
@@ -80,8 +80,18 @@ DesignView::DesignView(DesignViewDialog &dialog, QWidget *parent)
 
 void DesignView::Publish(const RocketDesign &design, const EngineFigureTexts &engine)
 {
-    m_rocketName = design.RocketName;
-    m_picture->SetDrawing(DrawDesign(design, engine));
+    m_design = design;
+    m_engine = engine;
+    if (isVisible())
+        m_redraw.Request();
+    else
+        m_redraw.RunNow();
+}
+
+void DesignView::Redraw()
+{
+    m_rocketName = m_design.RocketName;
+    m_picture->SetDrawing(DrawDesign(m_design, m_engine));
 }
 
 const DesignDrawing &DesignView::Drawing() const

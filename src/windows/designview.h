@@ -2,6 +2,7 @@
 
 #include "design/rocketdesign.h"
 #include "tools/designdrawing.h"
+#include "widgets/nextturn.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,16 +51,22 @@ class DesignView final : public QWidget
 public:
     explicit DesignView(DesignViewDialog &dialog, QWidget *parent = nullptr);
 
-    // Draws the design and the engine display fields as the analysis would read them now.
+    // Draws the design and the engine display fields as the analysis would read them now. While
+    // the view is on the screen it draws at the next turn of the event loop, once for all the
+    // designs published until then; a hidden view draws at once.
     void Publish(const RocketDesign &design, const EngineFigureTexts &engine);
     const DesignDrawing &Drawing() const;
 
 private:
+    void Redraw(); // the last published design
     void 画像を保存_Click();
     void 型紙を印刷_Click();
 
     DesignViewDialog &m_dialog;
     std::string m_rocketName;
+    RocketDesign m_design; // the last published, with its engine fields
+    EngineFigureTexts m_engine;
+    NextTurn m_redraw; // Redraw, once per turn of the event loop
     DesignPicture *m_picture = nullptr;
     QPushButton *画像を保存 = nullptr;
     QPushButton *型紙を印刷 = nullptr;

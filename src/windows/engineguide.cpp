@@ -140,7 +140,7 @@ std::array<std::pair<QString, double>, EngineGuide::ColumnCount> Cells(const Mot
 
 } // namespace
 
-EngineGuide::EngineGuide(QWidget *parent) : QWidget(parent, Qt::Window)
+EngineGuide::EngineGuide(QWidget *parent) : QWidget(parent, Qt::Window), m_refresh(this, [this] { Refresh(); })
 {
     setObjectName(QStringLiteral("EngineGuide"));
     setWindowTitle(QStringLiteral("AVN-「エンジン選択ガイド」"));
@@ -234,56 +234,85 @@ EngineGuide::EngineGuide(QWidget *parent) : QWidget(parent, Qt::Window)
             Qt::QueuedConnection);
 }
 
-void EngineGuide::ShowDesign(const RocketDesign &design)
+void EngineGuide::Publish(const RocketDesign &design)
 {
-    const QString current =
-        Table1->currentRow() >= 0 ? Table1->item(Table1->currentRow(), DesignationColumn)->text() : QString();
-    const std::vector<MotorGuideRow> rows = MotorGuide(design);
+    m_design = design;
+    if (isVisible())
+        m_refresh.Request();
+    else // about to be shown: its first paint shows this design
+        m_refresh.RunNow();
+}
 
-    Table1->setSortingEnabled(false);
-    Table1->setRowCount(int(rows.size()));
+void EngineGuide::Refresh()
+{
+    const std::vector<MotorGuideRow> rows = MotorGuide(m_design);
     QFont bold = Table1->font();
     bold.setBold(true);
+    const QFontMetrics plainMetrics(Table1->font());
+    const QFontMetrics boldMetrics(bold);
+
+    // Sorted once, when every cell has its new text, rather than at each cell of the sorted column.
+    Table1->setSortingEnabled(false);
+    if (m_rows.size() != rows.size()) { // the first time: the items, kept from then on
+        Table1->setRowCount(int(rows.size()));
+        m_rows.assign(rows.size(), RowCells{});
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (int column = 0; column < ColumnCount; ++column) {
+                auto *item = new GuideItem(QString(), NoFigure);
+                item->setForeground(Qt::black);
+                item->setTextAlignment((column == EjectionColumn || column == FlightColumn ? Qt::AlignLeft : Qt::AlignRight)
+                                       | Qt::AlignVCenter);
+                Table1->setItem(int(i), column, item);
+                m_rows[i].Items[std::size_t(column)] = item;
+                m_rows[i].Widths[std::size_t(column)] = -1; // measured below
+            }
+        }
+    }
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto cells = Cells(rows[i], int(i));
+        RowCells &cells = m_rows[i];
+        const auto texts = Cells(rows[i], int(i));
         const RowStanding standing = StandingOf(rows[i]);
-        const bool ownMotor = rows[i].Engine.Designation == design.EngineType;
-        for (int column = 0; column < ColumnCount; ++column) {
-            auto *item = new GuideItem(cells[std::size_t(column)].first, cells[std::size_t(column)].second);
-            item->setBackground(StandingColour(standing));
-            item->setForeground(Qt::black);
+        const bool own = rows[i].Engine.Designation == m_design.EngineType;
+        const bool fontChanged = own != cells.Own || cells.Widths[0] < 0;
+        cells.Own = own;
+        for (std::size_t column = 0; column < Columns; ++column) {
+            QTableWidgetItem *item = cells.Items[column];
+            // An item tells the table only of a value that differs from the one it holds.
+            const bool textChanged = item->text() != texts[column].first;
+            item->setText(texts[column].first);
+            item->setData(SortKeyRole, texts[column].second);
             item->setData(StandingRole, int(standing));
-            item->setTextAlignment((column == EjectionColumn || column == FlightColumn ? Qt::AlignLeft : Qt::AlignRight)
-                                   | Qt::AlignVCenter);
-            if (ownMotor)
-                item->setFont(bold);
-            Table1->setItem(int(i), column, item);
+            item->setBackground(StandingColour(standing));
+            if (fontChanged)
+                item->setFont(own ? bold : Table1->font());
+            if (textChanged || fontChanged)
+                cells.Widths[column] = (own ? boldMetrics : plainMetrics).horizontalAdvance(texts[column].first);
         }
     }
     Table1->setSortingEnabled(true); // sorts again by the column and order the user chose
     FitColumns();
-
-    for (int row = 0; row < Table1->rowCount(); ++row) {
-        if (Table1->item(row, DesignationColumn)->text() == current)
-            Table1->setCurrentCell(row, DesignationColumn);
-    }
     DrawChart();
 }
 
 // Each column as wide as its widest text; the header's own size hint also reserves room for a
-// sort arrow in every column, which leaves no room for the chart.
+// sort arrow in every column, which leaves no room for the chart. The texts were measured when
+// they changed, the headers once.
 void EngineGuide::FitColumns()
 {
-    const QFontMetrics metrics(Table1->font());
-    for (int column = 0; column < ColumnCount; ++column) {
-        int width = 0;
-        for (const QString &line : Table1->horizontalHeaderItem(column)->text().split(u'\n'))
-            width = std::max(width, metrics.horizontalAdvance(line));
-        for (int row = 0; row < Table1->rowCount(); ++row) {
-            QFont font = Table1->item(row, column)->font();
-            width = std::max(width, QFontMetrics(font).horizontalAdvance(Table1->item(row, column)->text()));
+    if (m_headerWidths[0] == 0) {
+        const QFontMetrics metrics(Table1->font());
+        for (int column = 0; column < ColumnCount; ++column) {
+            int &width = m_headerWidths[std::size_t(column)];
+            for (const QString &line : Table1->horizontalHeaderItem(column)->text().split(u'\n'))
+                width = std::max(width, metrics.horizontalAdvance(line));
         }
-        Table1->setColumnWidth(column, width + 14);
+    }
+    for (std::size_t column = 0; column < Columns; ++column) {
+        int width = m_headerWidths[column];
+        for (const RowCells &cells : m_rows)
+            width = std::max(width, cells.Widths[column]);
+        if (Table1->columnWidth(int(column)) != width + 14)
+            Table1->setColumnWidth(int(column), width + 14);
     }
 }
 
@@ -298,6 +327,8 @@ void EngineGuide::Table1_Sorted()
     DrawChart();
 }
 
+// The bars and the motors' axis follow the table's order. Only what differs from the chart on the
+// screen changes, so that a typed figure moves bars rather than building the chart again.
 void EngineGuide::DrawChart()
 {
     QStringList categories;
@@ -313,13 +344,26 @@ void EngineGuide::DrawChart()
         highest = std::max(highest, value);
     }
     for (std::size_t s = 0; s < values.size(); ++s) {
-        m_bars[s]->remove(0, m_bars[s]->count());
-        m_bars[s]->append(values[s]);
+        QBarSet *set = m_bars[s];
+        if (set->count() != values[s].size()) {
+            set->remove(0, set->count());
+            set->append(values[s]);
+            continue;
+        }
+        for (int bar = 0; bar < set->count(); ++bar) {
+            if (set->at(bar) != values[s][bar])
+                set->replace(bar, values[s][bar]);
+        }
     }
-    m_motorAxis->clear();
-    m_motorAxis->append(categories);
-    m_altitudeAxis->setRange(0, highest > 0 ? highest : 1);
-    m_altitudeAxis->applyNiceNumbers();
+    if (m_motorAxis->categories() != categories) {
+        m_motorAxis->clear();
+        m_motorAxis->append(categories);
+    }
+    if (highest != m_highest) {
+        m_highest = highest;
+        m_altitudeAxis->setRange(0, highest > 0 ? highest : 1);
+        m_altitudeAxis->applyNiceNumbers();
+    }
 }
 
 } // namespace altivane

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "design/rocketdesign.h"
+#include "widgets/nextturn.h"
 
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QBarCategoryAxis;
 class QBarSet;
@@ -12,6 +14,7 @@ class QChartView;
 class QValueAxis;
 class QLabel;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace altivane {
 
@@ -20,6 +23,8 @@ namespace altivane {
 // the flight verdict; sortable (altitude, highest first, to begin with), rows coloured by how the
 // motor does, and a bar chart of the altitudes in the table's order. Modeless and resizable.
 // Activating a row (double-click or Enter) asks for that motor to be confirmed.
+// The owner publishes the design at every change; a burst of changes is computed once, at the
+// next turn of the event loop, and the table's cells and the chart's bars change in place.
 class EngineGuide final : public QWidget
 {
     Q_OBJECT
@@ -27,8 +32,10 @@ class EngineGuide final : public QWidget
 public:
     explicit EngineGuide(QWidget *parent = nullptr);
 
-    // Shows the guide of this design; the row of the design's own motor is set in bold.
-    void ShowDesign(const RocketDesign &design);
+    // Shows the guide of this design; the row of the design's own motor is set in bold. While the
+    // guide is on the screen the table follows at the next turn of the event loop, once for all
+    // the designs published until then; a hidden guide is brought up to date at once.
+    void Publish(const RocketDesign &design);
 
     enum Column {
         DesignationColumn,
@@ -52,10 +59,19 @@ signals:
     void EngineChosen(const QString &designation);
 
 private:
+    void Refresh(); // the table and the chart of the last published design
     void Table1_Activated(int row);
     void Table1_Sorted();
     void FitColumns();
     void DrawChart();
+
+    static constexpr std::size_t Columns = ColumnCount;
+    // One row of cells in catalogue order, wherever sorting has put it, with each text's width.
+    struct RowCells {
+        std::array<QTableWidgetItem *, Columns> Items{};
+        std::array<int, Columns> Widths{};
+        bool Own = false;
+    };
 
     QLabel *Label1 = nullptr; // what the guide is, and that the apogee time is our own figure
     QTableWidget *Table1 = nullptr;
@@ -63,6 +79,11 @@ private:
     std::array<QBarSet *, 3> m_bars{}; // by RowStanding
     QBarCategoryAxis *m_motorAxis = nullptr;
     QValueAxis *m_altitudeAxis = nullptr;
+    RocketDesign m_design;              // the last published
+    NextTurn m_refresh;                 // Refresh, once per turn of the event loop
+    std::vector<RowCells> m_rows;       // made at the first refresh, then changed in place
+    std::array<int, Columns> m_headerWidths{};
+    double m_highest = -1;              // the altitude axis was last fitted to this
 };
 
 } // namespace altivane

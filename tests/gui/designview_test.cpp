@@ -239,6 +239,7 @@ private slots:
                     target = combo->lineEdit();
                 QTest::keyClicks(target, QString::fromLatin1(step.text));
             }
+            QCoreApplication::processEvents(); // a view on the screen draws at the next turn of the event loop
             QVERIFY2(bool(view->Drawing().Cg.Position) == step.cg, step.control);
             QVERIFY2(bool(view->Drawing().Cp.Position) == step.cp, step.control);
             if (QLatin1String(step.control) == QLatin1String("Text13"))
@@ -249,6 +250,7 @@ private slots:
         auto *engine = window.findChild<QComboBox *>(QStringLiteral("Combo2"));
         engine->lineEdit()->setText(QStringLiteral("C6-5"));
         QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QCoreApplication::processEvents();
         const DesignDrawing &drawing = view->Drawing();
         QVERIFY(drawing.Missing.empty());
         QCOMPARE(*drawing.Cg.Position, 290.0);
@@ -260,6 +262,7 @@ private slots:
         altivane::testing::SeenMessage seen;
         altivane::testing::AnswerNextMessageBox(QMessageBox::Yes, &seen);
         window.findChild<QAction *>(QStringLiteral("新規"))->trigger();
+        QCoreApplication::processEvents();
         QVERIFY(!view->Drawing().Nose && !view->Drawing().Cp.Position);
     }
 

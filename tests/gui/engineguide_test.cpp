@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 
 using namespace altivane;
@@ -135,6 +136,7 @@ private slots:
         auto *mass = m_window->findChild<QLineEdit *>(QStringLiteral("Text15"));
         mass->selectAll();
         QTest::keyClicks(mass, QStringLiteral("400"));
+        QCoreApplication::processEvents(); // the guide follows at the next turn of the event loop
         for (const char *motor : {"1/2A3-2", "1/2A6-2", "A10-3", "A3-4"}) {
             QCOMPARE(Cell(QString::fromLatin1(motor), EngineGuide::FlightColumn), QStringLiteral("推力不足"));
             QCOMPARE(Cell(QString::fromLatin1(motor), EngineGuide::AltitudeColumn), QStringLiteral("—"));
@@ -144,6 +146,46 @@ private slots:
         QCOMPARE(Table()->item(Table()->rowCount() - 1, EngineGuide::AltitudeColumn)->text(), QStringLiteral("—"));
         QCoreApplication::processEvents();
         QVERIFY(altivane::testing::SaveShot(Guide(), QStringLiteral("engineguide_heavy")));
+    }
+
+    // Typing into a field with the guide open: the burst is computed once, at the next turn of the
+    // event loop, into the same cells, sorted once, and the chart's bars follow.
+    void aBurstOfTypingUpdatesTheSameCellsOnce()
+    {
+        OpenGuide();
+        const auto allItems = [this] {
+            QSet<QTableWidgetItem *> items;
+            for (int row = 0; row < Table()->rowCount(); ++row)
+                for (int column = 0; column < EngineGuide::ColumnCount; ++column)
+                    items.insert(Table()->item(row, column));
+            return items;
+        };
+        const QSet<QTableWidgetItem *> before = allItems();
+        int sorts = 0;
+        connect(Table()->model(), &QAbstractItemModel::layoutChanged, this, [&sorts] { ++sorts; });
+        auto *mass = m_window->findChild<QLineEdit *>(QStringLiteral("Text15"));
+        mass->selectAll();
+        QTest::keyClicks(mass, QStringLiteral("400"));
+        QCOMPARE(Cell(QStringLiteral("A3-4"), EngineGuide::FlightColumn), QStringLiteral("良好")); // not yet
+        QCOMPARE(sorts, 0);
+
+        QCoreApplication::processEvents();
+        QCOMPARE(Cell(QStringLiteral("A3-4"), EngineGuide::FlightColumn), QStringLiteral("推力不足"));
+        QCOMPARE(sorts, 1);
+        QCOMPARE(allItems(), before);
+        // The rejected motor's bar is gone; a motor that flies has the bar of its new altitude.
+        auto *series = qobject_cast<QHorizontalStackedBarSeries *>(
+            Guide()->findChild<QChartView *>(QStringLiteral("Chart1"))->chart()->series().value(0));
+        const QStringList motors = ChartMotors();
+        const auto barOf = [&](const QString &motor) {
+            qreal value = 0;
+            for (QBarSet *set : series->barSets())
+                value += set->at(motors.indexOf(motor));
+            return value;
+        };
+        QCOMPARE(barOf(QStringLiteral("A3-4")), 0.0);
+        QCOMPARE(barOf(QStringLiteral("D12-5")), Cell(QStringLiteral("D12-5"), EngineGuide::AltitudeColumn).toDouble());
+        QCOMPARE(motors.last(), Table()->item(0, EngineGuide::DesignationColumn)->text());
     }
 
     void sortingAnotherColumnReordersTheChart()
@@ -198,6 +240,7 @@ private slots:
                               QString::fromStdString(shown.DelayTime)}),
                  figures);
         QCOMPARE(changes, 1); // typing and confirming is one change of the design
+        QCoreApplication::processEvents();
         // The guide follows: the chosen motor's row is now the design's own, set in bold.
         QVERIFY(Table()->item(RowOf(motor), 0)->font().bold());
         QVERIFY(!Table()->item(RowOf(QStringLiteral("C6-5")), 0)->font().bold());
