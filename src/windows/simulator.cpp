@@ -12,9 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 
 namespace altivane {
 
@@ -264,13 +262,11 @@ void Simulator::MoveSprite(std::int32_t topTwips)
     Image2->move(Image2->x(), TwipsToPixels(0, float(topTwips), 0, 0, DesignGrid).y());
 }
 
-// Plays "Fire.wav" from the data folder without waiting; a missing file or sound device is ignored.
+// Plays "Fire.wav" from the data folder without waiting; a missing file, sound module or sound
+// device is ignored.
 void Simulator::PlayLaunchSound()
 {
-    if (!m_sound)
-        m_sound = new QSoundEffect(this);
-    m_sound->setSource(QUrl::fromLocalFile(DataFile(QStringLiteral("Fire.wav"))));
-    m_sound->play();
+    m_sound.Play(this, DataFile(QStringLiteral("Fire.wav")));
 }
 
 } // namespace altivane

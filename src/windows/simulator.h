@@ -27,6 +27,7 @@
 
 #include "analysis/simulationresult.h"
 #include "launch/launchsequence.h"
+#include "widgets/soundplayer.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -36,7 +37,6 @@
 
 class QLabel;
 class QPushButton;
-class QSoundEffect;
 class QTimer;
 
 namespace altivane {
@@ -93,7 +93,7 @@ private:
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     QPushButton *RecordFlight = nullptr; // shown with the result
-    QSoundEffect *m_sound = nullptr;
+    SoundPlayer m_sound;
 
     SkyPicture m_sky = SkyPicture::Three;
     std::int32_t m_spriteTop = SpriteStartTop; // [twips], the sprite's own Top

@@ -24,6 +24,9 @@ for file in share/altivane/Fire.wav share/applications/altivane.desktop share/mi
     share/doc/altivane/copyright; do
     [[ -s "$tree/$file" ]] || fail "$file is missing or empty"
 done
+# The sound module, in the library folder (multiarch or not) the program looks in.
+compgen -G "$tree/lib/*altivane/altivane-sound.so" >/dev/null || compgen -G "$tree/lib/*/altivane/altivane-sound.so" >/dev/null ||
+    fail "the sound module altivane-sound.so is missing from lib/altivane"
 if [[ -d "$source_dir/Data" ]]; then
     diff -r "$source_dir/Data" "$tree/share/altivane/Data" || fail "share/altivane/Data differs from the help pages"
 fi
