@@ -248,7 +248,9 @@ void EngineGuide::Refresh()
     const std::vector<MotorGuideRow> rows = MotorGuide(m_design);
     QFont bold = Table1->font();
     bold.setBold(true);
-    const QFontMetrics plainMetrics(Table1->font());
+    // Plain cells are measured with an item's own default font, as the guide always has, so its
+    // columns keep their widths.
+    const QFontMetrics plainMetrics{QFont()};
     const QFontMetrics boldMetrics(bold);
 
     // Sorted once, when every cell has its new text, rather than at each cell of the sorted column.
