@@ -3,6 +3,7 @@
 #include "flightlog/flightexchange.h"
 #include "flightlog/flightlogtexts.h"
 #include "windows/flighteditor.h"
+#include "windows/flightlogchart.h"
 
 #include <QChart>
 #include <QChartView>
@@ -12,15 +13,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -234,12 +232,6 @@ void FlightLogWindow::ShowSelection()
     削除->setEnabled(m_log && id);
     const auto found = std::find_if(m_flights.begin(), m_flights.end(), [&](const FlightRecord &f) { return id && f.Id == *id; });
 
-    auto *chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    auto *x = new QValueAxis(chart);
-    auto *y = new QValueAxis(chart);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
     std::vector<AltitudeSample> curve;
     if (found != m_flights.end() && !found->Curve.empty())
         curve = found->Curve;
@@ -247,67 +239,7 @@ void FlightLogWindow::ShowSelection()
         if (const auto whole = m_log->Find(found->Id))
             curve = whole->Curve;
     }
-    if (!curve.empty()) {
-        // The altimeter's curve; the predicted peak as a level line beside it.
-        chart->setTitle(QStringLiteral("高度計の記録と予測の最高点"));
-        auto *measured = new QLineSeries(chart);
-        measured->setName(QStringLiteral("高度計"));
-        double top = 0, end = 0;
-        for (const AltitudeSample &sample : curve) {
-            measured->append(sample.Time, sample.Altitude);
-            top = std::max(top, sample.Altitude);
-            end = std::max(end, sample.Time);
-        }
-        chart->addSeries(measured);
-        measured->attachAxis(x);
-        measured->attachAxis(y);
-        if (found->Predicted) {
-            auto *peak = new QLineSeries(chart);
-            peak->setName(QStringLiteral("予測の最高点"));
-            peak->append(0, *found->Predicted);
-            peak->append(end, *found->Predicted);
-            chart->addSeries(peak);
-            peak->attachAxis(x);
-            peak->attachAxis(y);
-            top = std::max(top, *found->Predicted);
-        }
-        x->setRange(0, std::max(end, 1.0));
-        y->setRange(0, top * 1.1 + 1);
-        x->setTitleText(QStringLiteral("時刻 [s]"));
-        y->setTitleText(QStringLiteral("高度 [m]"));
-    } else {
-        chart->setTitle(QStringLiteral("実測と予測の到達高度"));
-        auto *points = new QScatterSeries(chart);
-        points->setName(QStringLiteral("飛行"));
-        points->setMarkerSize(8);
-        auto *chosen = new QScatterSeries(chart);
-        chosen->setName(QStringLiteral("選んだ飛行"));
-        chosen->setMarkerSize(12);
-        double top = 10;
-        for (const FlightRecord &flight : m_flights) {
-            if (!flight.Measured || !flight.Predicted)
-                continue;
-            (id && flight.Id == *id ? chosen : points)->append(*flight.Predicted, *flight.Measured);
-            top = std::max({top, *flight.Predicted, *flight.Measured});
-        }
-        auto *diagonal = new QLineSeries(chart);
-        diagonal->setName(QStringLiteral("y = x（予測どおり）"));
-        diagonal->append(0, 0);
-        diagonal->append(top * 1.1, top * 1.1);
-        for (QAbstractSeries *series : std::initializer_list<QAbstractSeries *>{diagonal, points, chosen}) {
-            chart->addSeries(series);
-            series->attachAxis(x);
-            series->attachAxis(y);
-        }
-        x->setRange(0, top * 1.1);
-        y->setRange(0, top * 1.1);
-        x->applyNiceNumbers();
-        y->applyNiceNumbers();
-        x->setLabelFormat(QStringLiteral("%.0f"));
-        y->setLabelFormat(QStringLiteral("%.0f"));
-        x->setTitleText(QStringLiteral("予測 [m]"));
-        y->setTitleText(QStringLiteral("実測 [m]"));
-    }
+    QChart *chart = FlightLogChart(m_flights, found != m_flights.end() ? &*found : nullptr, curve);
     QChart *old = Chart->chart();
     Chart->setChart(chart);
     delete old;
