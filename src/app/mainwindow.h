@@ -3,6 +3,7 @@
 #include "analysis/analysis.h"
 #include "analysis/simulationresult.h"
 #include "app/help.h"
+#include "app/rocketcalibrations.h"
 #include "design/rocketdesign.h"
 #include "launch/launchsequence.h"
 
@@ -167,6 +168,7 @@ private:
     std::unique_ptr<DesignViewDialog> m_designViewDialog;
     QAction *飛行計画 = nullptr;
     QPointer<FlightPlanView> m_flightPlan;
+    RocketCalibrations m_calibrations; // the design's rocket's calibration, for the guide and the plan
     QString m_designPath; // the file the design was opened from or saved to; empty after New
     QAction *目次 = nullptr;
     QAction *バージョン情報 = nullptr;

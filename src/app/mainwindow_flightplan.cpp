@@ -13,7 +13,11 @@ void Main::飛行計画_Click()
         if (!m_designViewDialog)
             m_designViewDialog = std::make_unique<FileDesignViewDialog>();
         m_flightPlan = new FlightPlanView(
-            [this] { return FlightPlanView::Source{Design(), EngineFigures(), m_designPath}; }, *m_designViewDialog,
+            [this] {
+                const RocketDesign design = Design();
+                return FlightPlanView::Source{design, EngineFigures(), m_designPath, m_calibrations.For(design)};
+            },
+            *m_designViewDialog,
             PlanStorePath(), this);
         connect(this, &Main::DesignChanged, m_flightPlan, [this] {
             if (m_flightPlan->isVisible())

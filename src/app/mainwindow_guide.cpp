@@ -8,6 +8,16 @@
 
 namespace altivane {
 
+namespace {
+
+// The Part's figures, then the calibrated column beside them.
+void ShowGuide(EngineGuide &guide, const RocketDesign &design, RocketCalibrations &calibrations)
+{
+    guide.Publish(design, calibrations.For(design));
+}
+
+} // namespace
+
 void Main::エンジン選択ガイド_Click()
 {
     if (!m_engineGuide) {
@@ -16,10 +26,10 @@ void Main::エンジン選択ガイド_Click()
         // A hidden guide is brought up to date when it is opened again.
         connect(this, &Main::DesignChanged, m_engineGuide, [this] {
             if (m_engineGuide->isVisible())
-                m_engineGuide->Publish(Design());
+                ShowGuide(*m_engineGuide, Design(), m_calibrations);
         });
     }
-    m_engineGuide->Publish(Design());
+    ShowGuide(*m_engineGuide, Design(), m_calibrations);
     m_engineGuide->show();
     m_engineGuide->raise();
     m_engineGuide->activateWindow();

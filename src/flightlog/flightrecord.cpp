@@ -64,16 +64,22 @@ std::optional<RocketCalibration> CalibrateRocket(const std::vector<FlightRecord>
     const auto latestDesign = ApplyDesignItems(latest->Design);
     if (!latestDesign)
         return std::nullopt;
-    std::vector<CalibrationFlight> flights;
-    for (const FlightRecord &flight : log) {
-        const auto design = ApplyDesignItems(flight.Design);
-        if (design && flight.Measured && SameRocket(design.value(), latestDesign.value()))
-            flights.push_back({design.value(), flight.Engine, *flight.Measured});
-    }
-    const auto fit = CalibrateDrag(flights);
+    const auto fit = CalibrateFor(MeasuredFlights(log), latestDesign.value());
     if (!fit)
         return std::nullopt;
     return RocketCalibration{*fit, *latest, Predict(latestDesign.value(), latest->Engine, fit->DragFactor)};
+}
+
+std::vector<CalibrationFlight> MeasuredFlights(const std::vector<FlightRecord> &log)
+{
+    std::vector<CalibrationFlight> flights;
+    for (const FlightRecord &flight : log) {
+        if (!flight.Measured)
+            continue;
+        if (const auto design = ApplyDesignItems(flight.Design))
+            flights.push_back({design.value(), flight.Engine, *flight.Measured});
+    }
+    return flights;
 }
 
 QString MethodName(MeasureMethod method)

@@ -63,6 +63,10 @@ struct RocketCalibration {
 // Nothing when the log holds no measured flight of that rocket.
 std::optional<RocketCalibration> CalibrateRocket(const std::vector<FlightRecord> &log, const QString &rocket);
 
+// The measured flights of the log as the calibration takes them, in log order; a flight whose
+// design cannot be applied is left out. With CalibrateFor, the calibration of any design's rocket.
+std::vector<CalibrationFlight> MeasuredFlights(const std::vector<FlightRecord> &log);
+
 // The stored names of the methods ("one-station", ...) and back; nothing for an unknown name.
 QString MethodName(MeasureMethod method);
 std::optional<MeasureMethod> MethodFromName(const QString &name);

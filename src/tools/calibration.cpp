@@ -167,6 +167,29 @@ bool SameRocket(const RocketDesign &a, const RocketDesign &b)
     return true;
 }
 
+std::string RocketKey(const RocketDesign &design)
+{
+    // The unit separator cannot be typed into a field, so no two rockets share a key.
+    std::string key = design.RocketName;
+    key += '\x1f';
+    key += design.NoseShape ? std::to_string(int(*design.NoseShape)) : std::string("-");
+    for (const DesignField field : ShapeFields) {
+        key += '\x1f';
+        key += design.Text(field);
+    }
+    return key;
+}
+
+std::optional<DragCalibration> CalibrateFor(const std::vector<CalibrationFlight> &flights, const RocketDesign &design)
+{
+    std::vector<CalibrationFlight> same;
+    for (const CalibrationFlight &flight : flights) {
+        if (SameRocket(flight.Design, design))
+            same.push_back(flight);
+    }
+    return CalibrateDrag(same);
+}
+
 std::string CalibrationSentence(const DragCalibration &calibration)
 {
     char factor[32];

@@ -50,6 +50,14 @@ std::optional<DragCalibration> CalibrateDrag(const std::vector<CalibrationFlight
 // (every length, the fin count and the nose tip); masses may differ from flight to flight.
 bool SameRocket(const RocketDesign &a, const RocketDesign &b);
 
+// What SameRocket compares, as one text: two designs are the same rocket exactly when their keys
+// are equal (for keeping a rocket's calibration while other fields are typed).
+std::string RocketKey(const RocketDesign &design);
+
+// The calibration of the design's rocket: the flights of the same rocket (SameRocket), in their
+// order, fitted by CalibrateDrag; nothing when none of them is usable.
+std::optional<DragCalibration> CalibrateFor(const std::vector<CalibrationFlight> &flights, const RocketDesign &design);
+
 // The calibration in words (UTF-8), e.g. 「この機体の予測は平均で −12 %。抗力係数 ×1.18 で記録と合います
 // （3 回の飛行から、ばらつき ±5 %）」; with one flight it says that one flight cannot separate drag
 // from the motor's scatter.

@@ -464,7 +464,13 @@ std::optional<FlightPlan> PlanOf(const AnalysisDetails &details, const MotorFact
 Result<FlightPlan, PlanFailure> PlanFlight(const RocketDesign &design, const EngineFigureTexts &engine,
                                            const PlanInputs &inputs)
 {
-    Result<AnalysisRun, RunFailure> run = RunAnalysis(design, engine);
+    return PlanFlight(design, engine, inputs, 1.0);
+}
+
+Result<FlightPlan, PlanFailure> PlanFlight(const RocketDesign &design, const EngineFigureTexts &engine,
+                                           const PlanInputs &inputs, double dragFactor)
+{
+    Result<AnalysisRun, RunFailure> run = RunAnalysis(design, engine, dragFactor);
     if (!run)
         return PlanFailure{run.error()};
     // The figures the run read without fault, read the same way.

@@ -225,6 +225,10 @@ struct PlanFailure {
 // then PlanOf. The one place the plan asks the analysis for its figures.
 Result<FlightPlan, PlanFailure> PlanFlight(const RocketDesign &design, const EngineFigureTexts &engine,
                                            const PlanInputs &inputs);
+// The same plan flown with the drag coefficient × dragFactor (a rocket's calibration from its
+// flight log); a factor of 1 is the plan above.
+Result<FlightPlan, PlanFailure> PlanFlight(const RocketDesign &design, const EngineFigureTexts &engine,
+                                           const PlanInputs &inputs, double dragFactor);
 
 // Words of the plan (UTF-8).
 std::string_view EventText(PlanEventKind kind);       // 「燃焼終了」 ...

@@ -165,6 +165,25 @@ std::vector<MotorGuideRow> MotorGuide(const RocketDesign &design)
     return rows;
 }
 
+std::vector<std::optional<std::int32_t>> CalibratedAltitudes(const RocketDesign &design, double dragFactor)
+{
+    const Result<DesignInputs, RunFailure> designInputs = ReadDesignInputs(design);
+    std::vector<std::optional<std::int32_t>> altitudes;
+    for (const EngineSpec &engine : EngineCatalogue::Rows()) {
+        std::optional<std::int32_t> altitude;
+        if (designInputs) {
+            Result<MotorInputs, RunFailure> motor = ReadMotorInputs(EngineFigureTextsFor(engine.Designation).value());
+            if (motor) {
+                const auto run = ComputeRun(RunInputs{designInputs.value(), std::move(motor).value()}, dragFactor);
+                if (run)
+                    altitude = run->Result.Altitude;
+            }
+        }
+        altitudes.push_back(altitude);
+    }
+    return altitudes;
+}
+
 std::string_view EjectionText(EjectionVerdict verdict)
 {
     switch (verdict) {

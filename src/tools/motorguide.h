@@ -66,6 +66,11 @@ struct MotorGuideRow {
 // once; the design's own engine choice plays no part.
 std::vector<MotorGuideRow> MotorGuide(const RocketDesign &design);
 
+// The altitude each catalogue motor reaches, as the launch display would show it, when the drag
+// coefficient is multiplied by dragFactor (a rocket's calibration from its flight log); in
+// catalogue order like MotorGuide, nothing where the run gives no result.
+std::vector<std::optional<std::int32_t>> CalibratedAltitudes(const RocketDesign &design, double dragFactor);
+
 // Texts of the guide (UTF-8).
 std::string_view EjectionText(EjectionVerdict verdict); // 「適正」, 「早い (上昇中に放出)」, 「遅い (降下中に放出)」
 std::string_view FlightText(const MotorGuideRow &row);  // 「推力不足」, the stability band or, in one short phrase, where the run stopped

@@ -48,11 +48,11 @@ std::optional<QString> SaveAtomically(const QString &path, const QString &what,
 class PdfSheets final : public SheetDevice
 {
 public:
-    explicit PdfSheets(QIODevice &file) : m_writer(&file)
+    PdfSheets(QIODevice &file, const QString &title) : m_writer(&file)
     {
         m_writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         m_writer.setResolution(PdfResolution);
-        m_writer.setTitle(QStringLiteral("型紙"));
+        m_writer.setTitle(title);
         m_writer.setCreator(QStringLiteral("Altivane"));
     }
     QPaintDevice &Device() override { return m_writer; }
@@ -106,8 +106,14 @@ bool PaintSheets(SheetDevice &device, const TemplateSheets &sheets, const QFont 
 
 std::optional<QString> SaveTemplatesPdf(const QString &path, const TemplateSheets &sheets, const QFont &font)
 {
-    return SaveAtomically(path, QStringLiteral("型紙"), [&](QIODevice &file) {
-        PdfSheets pdf(file);
+    return SaveSheetsPdf(path, sheets, font, QStringLiteral("型紙"));
+}
+
+std::optional<QString> SaveSheetsPdf(const QString &path, const TemplateSheets &sheets, const QFont &font,
+                                     const QString &title)
+{
+    return SaveAtomically(path, title, [&](QIODevice &file) {
+        PdfSheets pdf(file, title);
         return PaintSheets(pdf, sheets, font);
     });
 }

@@ -32,6 +32,9 @@ bool PaintSheets(SheetDevice &device, const TemplateSheets &sheets, const QFont 
 
 // The sheets as a PDF of A4 pages without margins. The reason in Japanese when nothing was saved.
 std::optional<QString> SaveTemplatesPdf(const QString &path, const TemplateSheets &sheets, const QFont &font);
+// The same for any sheets: title is the document's title and names it in the reason (「記録用紙」).
+std::optional<QString> SaveSheetsPdf(const QString &path, const TemplateSheets &sheets, const QFont &font,
+                                     const QString &title);
 
 // A picture of the given size in pixels, painted by paint into the area (0, 0, size): SVG when the
 // path ends in ".svg", PNG (at twice the pixels, for a crisp look) otherwise.

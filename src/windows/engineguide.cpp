@@ -234,9 +234,10 @@ EngineGuide::EngineGuide(QWidget *parent) : QWidget(parent, Qt::Window), m_refre
             Qt::QueuedConnection);
 }
 
-void EngineGuide::Publish(const RocketDesign &design)
+void EngineGuide::Publish(const RocketDesign &design, const std::optional<DragCalibration> &calibration)
 {
     m_design = design;
+    m_calibration = calibration;
     if (isVisible())
         m_refresh.Request();
     else // about to be shown: its first paint shows this design
@@ -293,6 +294,7 @@ void EngineGuide::Refresh()
     }
     Table1->setSortingEnabled(true); // sorts again by the column and order the user chose
     FitColumns();
+    ShowCalibrated();
     DrawChart();
 }
 
@@ -366,6 +368,51 @@ void EngineGuide::DrawChart()
         m_altitudeAxis->setRange(0, highest > 0 ? highest : 1);
         m_altitudeAxis->applyNiceNumbers();
     }
+}
+
+// The calibrated column, after every Refresh: new items in each row's current place.
+void EngineGuide::ShowCalibrated()
+{
+    const RocketDesign &design = m_design;
+    const std::optional<DragCalibration> &calibration = m_calibration;
+    static_assert(CalibratedColumn == ColumnCount);
+    if (Table1->columnCount() <= CalibratedColumn) {
+        Table1->setColumnCount(CalibratedColumn + 1);
+        Table1->setHorizontalHeaderItem(CalibratedColumn, new QTableWidgetItem(QStringLiteral("較正後の高度\n[m]")));
+        // Shown beside the altitude it calibrates; the Part's columns keep their numbers.
+        Table1->horizontalHeader()->moveSection(CalibratedColumn, Table1->horizontalHeader()->visualIndex(AltitudeColumn) + 1);
+    }
+    Table1->setColumnHidden(CalibratedColumn, !calibration);
+    if (!calibration)
+        return;
+    Table1->horizontalHeaderItem(CalibratedColumn)
+        ->setToolTip(QStringLiteral("飛行記録にあるこの機体の飛行 %1 回から求めた抗力係数の倍率 ×%2 で計算した到達高度")
+                         .arg(calibration->Flights)
+                         .arg(calibration->DragFactor, 0, 'f', 2));
+    const std::vector<std::optional<std::int32_t>> altitudes = CalibratedAltitudes(design, calibration->DragFactor);
+    Table1->setSortingEnabled(false);
+    for (int row = 0; row < Table1->rowCount(); ++row) {
+        const QTableWidgetItem *designation = Table1->item(row, DesignationColumn);
+        const std::size_t index = std::size_t(designation->data(SortKeyRole).toInt()); // the catalogue row
+        QString text = QStringLiteral("—");
+        double sortKey = NoFigure;
+        if (index < altitudes.size() && altitudes[index]) {
+            text = QString::number(*altitudes[index]);
+            sortKey = *altitudes[index];
+        }
+        auto *item = new GuideItem(text, sortKey);
+        item->setBackground(designation->background());
+        item->setForeground(Qt::black);
+        item->setFont(designation->font());
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Table1->setItem(row, CalibratedColumn, item);
+    }
+    Table1->setSortingEnabled(true);
+    // As wide as its header's longer line, like the Part's columns (FitColumns).
+    int width = 0;
+    for (const QString &line : Table1->horizontalHeaderItem(CalibratedColumn)->text().split(u'\n'))
+        width = std::max(width, Table1->fontMetrics().horizontalAdvance(line));
+    Table1->setColumnWidth(CalibratedColumn, width + 14);
 }
 
 } // namespace altivane

@@ -2,11 +2,13 @@
 
 #include "design/rocketdesign.h"
 #include "widgets/nextturn.h"
+#include "tools/calibration.h"
 
 #include <QWidget>
 
 #include <array>
 #include <vector>
+#include <optional>
 
 class QBarCategoryAxis;
 class QBarSet;
@@ -35,7 +37,10 @@ public:
     // Shows the guide of this design; the row of the design's own motor is set in bold. While the
     // guide is on the screen the table follows at the next turn of the event loop, once for all
     // the designs published until then; a hidden guide is brought up to date at once.
-    void Publish(const RocketDesign &design);
+    // With a calibration from the flight log, a second altitude column 「較正後の高度」 stands beside
+    // the guide's own altitude: each motor flown with the rocket's drag factor. Hidden without one.
+    void Publish(const RocketDesign &design, const std::optional<DragCalibration> &calibration = std::nullopt);
+    static constexpr int CalibratedColumn = 13; // after every column of the Part's table
 
     enum Column {
         DesignationColumn,
@@ -63,6 +68,7 @@ private:
     void Table1_Activated(int row);
     void Table1_Sorted();
     void FitColumns();
+    void ShowCalibrated();
     void DrawChart();
 
     static constexpr std::size_t Columns = ColumnCount;
@@ -80,6 +86,7 @@ private:
     QBarCategoryAxis *m_motorAxis = nullptr;
     QValueAxis *m_altitudeAxis = nullptr;
     RocketDesign m_design;              // the last published
+    std::optional<DragCalibration> m_calibration; // and its rocket's calibration, if any
     NextTurn m_refresh;                 // Refresh, once per turn of the event loop
     std::vector<RowCells> m_rows;       // made at the first refresh, then changed in place
     std::array<int, Columns> m_headerWidths{};

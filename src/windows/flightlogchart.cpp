@@ -1,5 +1,7 @@
 #include "windows/flightlogchart.h"
 
+#include "design/designfile.h"
+
 #include <QChart>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -8,6 +10,23 @@
 #include <algorithm>
 
 namespace altivane {
+
+namespace {
+
+constexpr int PredictedSamples = 240;
+
+} // namespace
+
+std::vector<CurveSample> PredictedCurve(const FlightRecord &flight)
+{
+    const auto design = ApplyDesignItems(flight.Design);
+    if (!design)
+        return {};
+    const auto plan = PlanFlight(design.value(), flight.Engine, PlanInputs{});
+    if (!plan)
+        return {};
+    return SampleCurve(plan->Curve, PredictedSamples);
+}
 
 QChart *FlightLogChart(const std::vector<FlightRecord> &flights, const FlightRecord *chosen,
                        const std::vector<AltitudeSample> &curve)
@@ -19,8 +38,6 @@ QChart *FlightLogChart(const std::vector<FlightRecord> &flights, const FlightRec
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     if (chosen && !curve.empty()) {
-        // The altimeter's curve; the predicted peak as a level line beside it.
-        chart->setTitle(QStringLiteral("高度計の記録と予測の最高点"));
         auto *measured = new QLineSeries(chart);
         measured->setName(QStringLiteral("高度計"));
         double top = 0, end = 0;
@@ -32,18 +49,39 @@ QChart *FlightLogChart(const std::vector<FlightRecord> &flights, const FlightRec
         chart->addSeries(measured);
         measured->attachAxis(x);
         measured->attachAxis(y);
-        if (chosen->Predicted) {
-            auto *peak = new QLineSeries(chart);
-            peak->setName(QStringLiteral("予測の最高点"));
-            peak->append(0, *chosen->Predicted);
-            peak->append(end, *chosen->Predicted);
-            chart->addSeries(peak);
-            peak->attachAxis(x);
-            peak->attachAxis(y);
-            top = std::max(top, *chosen->Predicted);
+        // Over it the flight plan's altitude against time for the design and motor as flown; the
+        // predicted peak as a level line when that design cannot be flown any more.
+        const std::vector<CurveSample> predicted = PredictedCurve(*chosen);
+        if (!predicted.empty()) {
+            chart->setTitle(QStringLiteral("高度計の記録と飛行計画の予測"));
+            auto *plan = new QLineSeries(chart);
+            plan->setName(QStringLiteral("予測（飛行計画）"));
+            for (const CurveSample &sample : predicted) {
+                plan->append(sample.Time, sample.Point.Altitude);
+                top = std::max(top, sample.Point.Altitude);
+                end = std::max(end, sample.Time);
+            }
+            chart->addSeries(plan);
+            plan->attachAxis(x);
+            plan->attachAxis(y);
+        } else {
+            chart->setTitle(QStringLiteral("高度計の記録と予測の最高点"));
+            if (chosen->Predicted) {
+                auto *peak = new QLineSeries(chart);
+                peak->setName(QStringLiteral("予測の最高点"));
+                peak->append(0, *chosen->Predicted);
+                peak->append(end, *chosen->Predicted);
+                chart->addSeries(peak);
+                peak->attachAxis(x);
+                peak->attachAxis(y);
+                top = std::max(top, *chosen->Predicted);
+            }
         }
         x->setRange(0, std::max(end, 1.0));
         y->setRange(0, top * 1.1 + 1);
+        x->applyNiceNumbers();
+        y->applyNiceNumbers();
+        y->setLabelFormat(QStringLiteral("%.0f"));
         x->setTitleText(QStringLiteral("時刻 [s]"));
         y->setTitleText(QStringLiteral("高度 [m]"));
         return chart;

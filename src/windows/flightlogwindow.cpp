@@ -3,6 +3,7 @@
 #include "flightlog/flightexchange.h"
 #include "flightlog/flightlogtexts.h"
 #include "windows/flighteditor.h"
+#include "windows/designview.h"
 #include "windows/flightlogchart.h"
 
 #include <QChart>
@@ -87,6 +88,9 @@ FlightLogWindow::FlightLogWindow(const QString &logPath, CurrentDesign current, 
     書き出し = button(QStringLiteral("書き出し"));
     読み込み = button(QStringLiteral("読み込み"));
     元に戻す->setEnabled(false);
+    記録用紙を印刷 = button(QStringLiteral("記録用紙を印刷"));
+    m_fileDialog = std::make_unique<FileDesignViewDialog>();
+    m_saveDialog = m_fileDialog.get();
 
     m_model = new QStandardItemModel(0, ColumnCount, this);
     for (int column = 0; column < ColumnCount; ++column)
@@ -119,7 +123,7 @@ FlightLogWindow::FlightLogWindow(const QString &logPath, CurrentDesign current, 
 
     auto *top = new QHBoxLayout;
     top->addWidget(Filter, 1);
-    for (QPushButton *b : {新規, 編集, 削除, 元に戻す, 書き出し, 読み込み})
+    for (QPushButton *b : {新規, 編集, 削除, 元に戻す, 書き出し, 読み込み, 記録用紙を印刷})
         top->addWidget(b);
     auto *splitter = new QSplitter(this);
     splitter->addWidget(Table);
@@ -140,6 +144,7 @@ FlightLogWindow::FlightLogWindow(const QString &logPath, CurrentDesign current, 
     connect(元に戻す, &QPushButton::clicked, this, &FlightLogWindow::元に戻す_Click);
     connect(書き出し, &QPushButton::clicked, this, &FlightLogWindow::書き出し_Click);
     connect(読み込み, &QPushButton::clicked, this, &FlightLogWindow::読み込み_Click);
+    connect(記録用紙を印刷, &QPushButton::clicked, this, &FlightLogWindow::記録用紙を印刷_Click);
 
     auto opened = FlightLog::Open(m_path);
     if (!opened) {

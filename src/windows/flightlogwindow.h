@@ -18,6 +18,8 @@ class QTableView;
 
 namespace altivane {
 
+class DesignViewDialog;
+
 // The flight log: one row per real flight with its prediction and measurement, sortable by any
 // column and filtered by the text typed (rocket, motor, place, notes); new, edit and delete with
 // 元に戻す; a chart of measured against predicted peak altitude with the line y = x, or the
@@ -38,6 +40,9 @@ public:
     void RecordFlight(const RocketDesign &design, const EngineFigureTexts &engine, std::optional<double> measured,
                       MeasureMethod method);
 
+    // Where 記録用紙を印刷 asks for the PDF's path (the desktop's save dialog unless a test sets one).
+    void SetSaveDialog(DesignViewDialog &dialog) { m_saveDialog = &dialog; }
+
     enum Column {
         DateColumn, RocketColumn, EngineColumn, PlaceColumn, PredictedColumn, SpeedColumn, MeasuredColumn,
         MethodColumn, DifferenceColumn, RelativeColumn, WindColumn, AngleColumn, NotesColumn, ColumnCount,
@@ -53,6 +58,7 @@ private:
     void 元に戻す_Click();
     void 書き出し_Click();
     void 読み込み_Click();
+    void 記録用紙を印刷_Click(); // the two-station tracking sheet, filled with what is known
     bool Edit(FlightRecord &flight); // the editor; false when cancelled
     void Fail(const LogError &error);
     std::optional<qint64> SelectedId() const;
@@ -76,6 +82,10 @@ private:
     QPushButton *元に戻す = nullptr;
     QPushButton *書き出し = nullptr;
     QPushButton *読み込み = nullptr;
+    QPushButton *記録用紙を印刷 = nullptr;
+    std::unique_ptr<DesignViewDialog> m_fileDialog;
+    DesignViewDialog *m_saveDialog = nullptr;
+    QString m_lastSheetPath;
 };
 
 } // namespace altivane

@@ -138,6 +138,9 @@ FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QStr
     Advice->setObjectName(QStringLiteral("Advice"));
     Advice->setWordWrap(true);
     Advice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Calibrated = new QLabel(this);
+    Calibrated->setObjectName(QStringLiteral("Calibrated"));
+    Calibrated->setWordWrap(true);
     Advice->setMinimumHeight(Advice->fontMetrics().lineSpacing() * 6); // five lines, two of them long
 
     auto *chart = new QChart;
@@ -147,7 +150,11 @@ FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QStr
     m_altitude->setName(QStringLiteral("高度 [m]"));
     m_speed = new QLineSeries(chart);
     m_speed->setName(QStringLiteral("速度 [m/s]"));
+    m_calibratedAltitude = new QLineSeries(chart);
+    m_calibratedAltitude->setName(QStringLiteral("高度 (較正後) [m]"));
+    m_calibratedAltitude->setPen(QPen(QColor(0x20, 0x90, 0x60), 2, Qt::DashLine));
     chart->addSeries(m_altitude);
+    chart->addSeries(m_calibratedAltitude);
     chart->addSeries(m_speed);
     const std::array<QColor, 5> markColours = {QColor(0xd0, 0x50, 0x20), QColor(0x80, 0x80, 0x80), QColor(0x20, 0x60, 0xc0),
                                                QColor(0xc0, 0x20, 0xa0), QColor(0x20, 0x20, 0x20)};
@@ -170,6 +177,8 @@ FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QStr
     chart->addAxis(m_speedAxis, Qt::AlignRight);
     m_altitude->attachAxis(m_timeAxis);
     m_altitude->attachAxis(m_altitudeAxis);
+    m_calibratedAltitude->attachAxis(m_timeAxis);
+    m_calibratedAltitude->attachAxis(m_altitudeAxis);
     for (QScatterSeries *series : m_events) {
         series->attachAxis(m_timeAxis);
         series->attachAxis(m_altitudeAxis);
@@ -214,6 +223,7 @@ FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QStr
     auto *right = new QVBoxLayout;
     right->addWidget(Chart1, 1);
     right->addWidget(Events);
+    right->addWidget(Calibrated);
     right->addWidget(Advice);
     right->addWidget(new QLabel(QStringLiteral("打ち上げ前の確認 (目安です。規則そのものに代わるものではありません)"), this));
     right->addWidget(Checks);
@@ -286,6 +296,7 @@ void FlightPlanView::Recompute(bool keep)
         for (const PlanFieldError &error : inputs.error())
             m_reasons[error.Field]->setText(Text(PlanFaultText(error)));
         m_plan.reset();
+        m_calibrated.reset();
         Status->setText(QStringLiteral("赤で示した欄を直すと計算します。"));
         ShowPlan();
         return;
@@ -304,6 +315,12 @@ void FlightPlanView::Recompute(bool keep)
         m_plan = plan.value();
         Status->setText(QStringLiteral("エンジン %1 の飛行です。").arg(Text(m_plan->Motor.Designation)));
     }
+    m_calibrated.reset();
+    if (m_plan && m_source.Calibration) {
+        const auto calibrated = PlanFlight(m_source.Design, m_source.Engine, inputs.value(), m_source.Calibration->DragFactor);
+        if (calibrated)
+            m_calibrated = calibrated.value();
+    }
     ShowPlan();
 }
 
@@ -312,6 +329,8 @@ void FlightPlanView::ShowPlan()
     Events->clearContents();
     Checks->clearContents();
     Advice->clear();
+    Calibrated->clear();
+    Calibrated->setVisible(m_calibrated.has_value());
     型紙を印刷->setEnabled(m_plan.has_value());
     DrawChart();
     if (!m_plan)
@@ -336,6 +355,11 @@ void FlightPlanView::ShowPlan()
         drift += *plan.Drift.Fits ? QStringLiteral(": 打ち上げ場に収まります") : QStringLiteral(": 打ち上げ場の外に出るおそれがあります");
     advice << drift;
     Advice->setText(advice.join(u'\n'));
+    if (m_calibrated && m_source.Calibration)
+        Calibrated->setText(QStringLiteral("較正後の最高点 %1 m（飛行記録にあるこの機体の飛行 %2 回から、抗力係数 ×%3）")
+                                .arg(Fixed(m_calibrated->Curve.Top, 1))
+                                .arg(m_source.Calibration->Flights)
+                                .arg(Fixed(m_source.Calibration->DragFactor, 2)));
     for (int i = 0; i < int(plan.Checks.size()); ++i) {
         const CheckRow &check = plan.Checks[std::size_t(i)];
         Checks->setItem(i, 0, Cell(Text(CheckTitle(check.Id))));
@@ -354,6 +378,8 @@ void FlightPlanView::DrawChart()
 {
     m_altitude->clear();
     m_speed->clear();
+    m_calibratedAltitude->clear();
+    m_calibratedAltitude->setVisible(m_calibrated.has_value());
     for (QScatterSeries *series : m_events)
         series->clear();
     if (!m_plan)
@@ -371,10 +397,19 @@ void FlightPlanView::DrawChart()
     }
     m_altitude->replace(altitude);
     m_speed->replace(speed);
+    double top = curve.Top;
+    if (m_calibrated) {
+        QList<QPointF> calibrated;
+        for (const CurveSample &sample : SampleCurve(m_calibrated->Curve, ChartSamples))
+            calibrated.append({sample.Time, sample.Point.Altitude});
+        m_calibratedAltitude->replace(calibrated);
+        top = std::max(top, m_calibrated->Curve.Top);
+    }
     for (const PlanEvent &event : m_plan->Events)
         m_events[std::size_t(event.Kind)]->append(event.Time, event.Altitude);
-    m_timeAxis->setRange(0, std::max(curve.LandingTime, 1.0));
-    m_altitudeAxis->setRange(0, std::max(curve.Top * ChartHeadroom, 1.0));
+    const double end = m_calibrated ? std::max(curve.LandingTime, m_calibrated->Curve.LandingTime) : curve.LandingTime;
+    m_timeAxis->setRange(0, std::max(end, 1.0));
+    m_altitudeAxis->setRange(0, std::max(top * ChartHeadroom, 1.0));
     m_speedAxis->setRange(lowest * ChartHeadroom, highest * ChartHeadroom);
     m_timeAxis->applyNiceNumbers();
     m_altitudeAxis->applyNiceNumbers();

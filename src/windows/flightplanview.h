@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/rocketdesign.h"
+#include "tools/calibration.h"
 #include "tools/flightplan.h"
 
 #include <QString>
@@ -38,6 +39,9 @@ public:
         RocketDesign Design;
         EngineFigureTexts Engine;
         QString DesignPath; // empty for a design that has no file
+        // The design's rocket calibrated from the flight log, when it has measured flights: the
+        // plan is then also flown with the drag coefficient × its factor, shown as 較正後.
+        std::optional<DragCalibration> Calibration;
     };
     using SourceReader = std::function<Source()>;
 
@@ -47,6 +51,7 @@ public:
 
     PlanTexts Texts() const;
     const std::optional<FlightPlan> &Plan() const { return m_plan; }
+    const std::optional<FlightPlan> &CalibratedPlan() const { return m_calibrated; }
     QLineEdit *Field(PlanField field) const { return m_fields.at(field); }
     QLabel *Reason(PlanField field) const { return m_reasons.at(field); }
 
@@ -64,6 +69,7 @@ private:
     QString m_key;
     Source m_source;
     std::optional<FlightPlan> m_plan;
+    std::optional<FlightPlan> m_calibrated; // the same inputs with the rocket's calibration
     bool m_filling = false;
 
     std::map<PlanField, QLineEdit *> m_fields;
@@ -75,12 +81,14 @@ private:
     QChartView *Chart1 = nullptr;
     QLineSeries *m_altitude = nullptr;
     QLineSeries *m_speed = nullptr;
+    QLineSeries *m_calibratedAltitude = nullptr;
     std::array<QScatterSeries *, 5> m_events{}; // one per PlanEventKind, named in the legend
     QValueAxis *m_timeAxis = nullptr;
     QValueAxis *m_altitudeAxis = nullptr;
     QValueAxis *m_speedAxis = nullptr;
     QTableWidget *Events = nullptr;
     QLabel *Advice = nullptr;
+    QLabel *Calibrated = nullptr; // the calibrated peak, or nothing
     QTableWidget *Checks = nullptr;
     QPushButton *型紙を印刷 = nullptr;
     QString m_lastPdfPath;

@@ -4,6 +4,7 @@
 
 #include "app/fileassociation.h"
 #include "app/filedialog.h"
+#include "windows/designview.h"
 
 #include <QStringList>
 
@@ -45,6 +46,21 @@ private:
             return std::nullopt;
         return answer;
     }
+};
+
+// Answers each save dialog with the next queued path; an empty queue answers "cancelled".
+class ScriptedViewDialog final : public DesignViewDialog
+{
+public:
+    std::optional<QString> AskSavePath(QWidget *, const QString &, const QString &, const QStringList &filters) override
+    {
+        offeredFilters << filters;
+        if (answers.isEmpty())
+            return std::nullopt;
+        return answers.takeFirst();
+    }
+    QStringList answers;
+    QList<QStringList> offeredFilters;
 };
 
 } // namespace altivane::testing

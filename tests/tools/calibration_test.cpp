@@ -116,9 +116,32 @@ TEST(Calibration, SameRocketIsTheNameAndTheShape)
     longer.BodyLength = "301";
     RocketDesign renamed = a;
     renamed.RocketName = "other";
+    RocketDesign otherTip = a;
+    otherTip.NoseShape = a.NoseShape == TipShape::Ogive ? TipShape::Conical : TipShape::Ogive;
     EXPECT_TRUE(SameRocket(a, heavier));
     EXPECT_FALSE(SameRocket(a, longer));
     EXPECT_FALSE(SameRocket(a, renamed));
+    EXPECT_FALSE(SameRocket(a, otherTip));
+    // The key a calibration is kept under says the same, case by case.
+    for (const RocketDesign *b : {&heavier, &longer, &renamed, &otherTip})
+        EXPECT_EQ(RocketKey(a) == RocketKey(*b), SameRocket(a, *b));
+}
+
+TEST(Calibration, ADesignIsCalibratedByItsOwnRocketsFlightsOnly)
+{
+    std::vector<CalibrationFlight> flights = SyntheticFlights(1.3, {0, 0, 0});
+    // Another rocket in the same log, measured far below its prediction, changes nothing.
+    for (CalibrationFlight flight : SyntheticFlights(4.0, {0, 0})) {
+        flight.Design.RocketName = "other";
+        flights.push_back(flight);
+    }
+    const auto fit = CalibrateFor(flights, ReferenceDesign());
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(fit->Flights, 3);
+    EXPECT_NEAR(fit->DragFactor, 1.3, 1e-5);
+    RocketDesign unflown = ReferenceDesign();
+    unflown.FinSpan = "51";
+    EXPECT_FALSE(CalibrateFor(flights, unflown));
 }
 
 } // namespace
