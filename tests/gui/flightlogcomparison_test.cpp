@@ -15,6 +15,8 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QLineSeries>
 #include <QRegularExpression>
@@ -61,6 +63,21 @@ double Highest(const QLineSeries *series)
         top = std::max(top, point.y());
     return top;
 }
+
+// An A4 page as a picture at 100 dpi, for a look at the sheet in build/shots.
+class PictureSheet final : public SheetDevice
+{
+public:
+    PictureSheet()
+    {
+        image.setDotsPerMeterX(3937);
+        image.setDotsPerMeterY(3937);
+        image.fill(Qt::white);
+    }
+    QPaintDevice &Device() override { return image; }
+    bool NewPage() override { return false; }
+    QImage image{827, 1169, QImage::Format_RGB32};
+};
 
 FlightLogWindow::CurrentDesign Reference()
 {
@@ -146,6 +163,11 @@ void FlightLogComparisonTest::TrackingSheetIsOneA4PageWithItsTexts()
         QVERIFY2(printable.contains(drawn.textBoxes[i]), qPrintable(drawn.texts[i]));
     for (const QLineF &line : drawn.lines)
         QVERIFY(printable.contains(line.p1()) && printable.contains(line.p2()));
+
+    PictureSheet picture;
+    QVERIFY(PaintSheets(picture, TemplateSheets{{page}, {}, {}}, ProgramFont(9)));
+    QDir().mkpath(QStringLiteral(ALTIVANE_SHOTS));
+    QVERIFY(picture.image.save(QStringLiteral(ALTIVANE_SHOTS "/tracking_sheet.png")));
 }
 
 void FlightLogComparisonTest::TrackingSheetIsSavedAsAPdf()
