@@ -10,7 +10,7 @@ namespace altivane {
 
 namespace {
 
-// The Part's figures, then the calibrated column beside them.
+// The guide's figures, with the rocket's calibrated column beside them.
 void ShowGuide(EngineGuide &guide, const RocketDesign &design, RocketCalibrations &calibrations)
 {
     guide.Publish(design, calibrations.For(design));

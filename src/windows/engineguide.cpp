@@ -379,7 +379,7 @@ void EngineGuide::ShowCalibrated()
     if (Table1->columnCount() <= CalibratedColumn) {
         Table1->setColumnCount(CalibratedColumn + 1);
         Table1->setHorizontalHeaderItem(CalibratedColumn, new QTableWidgetItem(QStringLiteral("較正後の高度\n[m]")));
-        // Shown beside the altitude it calibrates; the Part's columns keep their numbers.
+        // Shown beside the altitude it calibrates; the other columns keep their numbers.
         Table1->horizontalHeader()->moveSection(CalibratedColumn, Table1->horizontalHeader()->visualIndex(AltitudeColumn) + 1);
     }
     Table1->setColumnHidden(CalibratedColumn, !calibration);
@@ -408,7 +408,7 @@ void EngineGuide::ShowCalibrated()
         Table1->setItem(row, CalibratedColumn, item);
     }
     Table1->setSortingEnabled(true);
-    // As wide as its header's longer line, like the Part's columns (FitColumns).
+    // As wide as its header's longer line, like the other columns (FitColumns).
     int width = 0;
     for (const QString &line : Table1->horizontalHeaderItem(CalibratedColumn)->text().split(u'\n'))
         width = std::max(width, Table1->fontMetrics().horizontalAdvance(line));

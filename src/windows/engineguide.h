@@ -40,7 +40,7 @@ public:
     // With a calibration from the flight log, a second altitude column 「較正後の高度」 stands beside
     // the guide's own altitude: each motor flown with the rocket's drag factor. Hidden without one.
     void Publish(const RocketDesign &design, const std::optional<DragCalibration> &calibration = std::nullopt);
-    static constexpr int CalibratedColumn = 13; // after every column of the Part's table
+    static constexpr int CalibratedColumn = 13; // after every column of the guide's own table
 
     enum Column {
         DesignationColumn,

@@ -1,4 +1,4 @@
-// The calibrated prediction beside the Part's figures: the motor guide's second altitude column
+// The calibrated prediction beside the uncalibrated figures: the motor guide's second altitude column
 // and the flight plan's second curve appear once the flight log holds measured flights of the
 // design's rocket, follow the log as it changes, and agree with altivane-cli log calibrate.
 
@@ -133,7 +133,7 @@ private slots:
                  table->horizontalHeader()->visualIndex(EngineGuide::AltitudeColumn) + 1);
         const int row = RowOf(table, motor);
         QVERIFY(row >= 0);
-        // More drag, a lower peak; the Part's own altitude is unchanged.
+        // More drag, a lower peak; the uncalibrated altitude is unchanged.
         const auto plain = RunAnalysis(design, window.EngineFigures());
         QCOMPARE(table->item(row, EngineGuide::AltitudeColumn)->text().toInt(), plain->Result.Altitude);
         const auto calibrated = RunAnalysis(design, window.EngineFigures(), TrueFactor);
