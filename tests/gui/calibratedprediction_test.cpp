@@ -125,6 +125,7 @@ private slots:
         const QString typed = mass->text();
         mass->selectAll();
         QTest::keyClicks(mass, typed);
+        QCoreApplication::processEvents(); // the guide follows a burst of typing at the next turn
         QCOMPARE(window.Design(), design);
 
         QVERIFY(!table->isColumnHidden(EngineGuide::CalibratedColumn));
@@ -160,6 +161,7 @@ private slots:
         // Another rocket's design has no calibration: nothing extra again.
         auto *name = window.findChild<QLineEdit *>(QStringLiteral("TextRN"));
         name->setText(name->text() + QStringLiteral("改"));
+        QCoreApplication::processEvents();
         QVERIFY(table->isColumnHidden(EngineGuide::CalibratedColumn));
         QVERIFY(!plan->CalibratedPlan());
     }
