@@ -4,7 +4,7 @@
 #include "flightlog/flightexchange.h"
 #include "flightlog/flightlog.h"
 
-#include "../tests/fixtures/designs.h"
+#include "flightlogfixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -49,33 +49,16 @@ void AltimeterCsv100000Rows(benchmark::State &state)
 }
 BENCHMARK(AltimeterCsv100000Rows)->Unit(benchmark::kMillisecond);
 
-struct TenThousandFlights {
-    QTemporaryDir Dir;
-    std::unique_ptr<FlightLog> Log;
-    TenThousandFlights()
-    {
-        Log = std::move(FlightLog::Open(Dir.filePath(QStringLiteral("flights.sqlite")))).value();
-        std::vector<FlightRecord> flights;
-        for (int i = 0; i < 10000; ++i) {
-            FlightRecord flight;
-            flight.Date = QStringLiteral("2026-05-03T10:%1").arg(i % 60, 2, 10, QLatin1Char('0'));
-            flight.Place = QStringLiteral("河川敷 %1").arg(i % 7);
-            flight.Design = DesignItems(testing_designs::ReferenceDesign());
-            flight.Engine = testing_designs::ReferenceMotor();
-            flight.Predicted = 366.2 + i % 13;
-            flight.Measured = 300.0 + i % 71;
-            flight.Method = MeasureMethod::TwoStations;
-            flights.push_back(flight);
-        }
-        Log->AddAll(flights);
-    }
-};
+bench::SyntheticLog &TenThousand()
+{
+    static bench::SyntheticLog log(10000);
+    return log;
+}
 
 void ReadTenThousandFlights(benchmark::State &state)
 {
-    static TenThousandFlights log;
     for (auto _ : state) {
-        auto flights = log.Log->All();
+        auto flights = TenThousand().Log->All();
         benchmark::DoNotOptimize(flights);
     }
 }
@@ -83,8 +66,7 @@ BENCHMARK(ReadTenThousandFlights)->Unit(benchmark::kMillisecond);
 
 void ExportTenThousandFlightsCsv(benchmark::State &state)
 {
-    static TenThousandFlights log;
-    const auto flights = log.Log->All().value();
+    const auto flights = TenThousand().Log->All().value();
     for (auto _ : state) {
         auto csv = FlightsCsv(flights);
         benchmark::DoNotOptimize(csv);

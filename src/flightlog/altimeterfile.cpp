@@ -17,21 +17,34 @@ std::optional<std::string> AltimeterText(const QByteArray &bytes)
     return FromCodePage932(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
-Result<AltimeterTrack, QString> ReadAltimeterFile(const QString &path, const AltimeterCsvOptions &options)
+Result<std::string, QString> LoadAltimeterText(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("ファイル「%1」を開けません。%2").arg(path, file.errorString());
     if (file.size() > MaxAltimeterFileBytes)
         return QStringLiteral("ファイル「%1」は大きすぎます（64 MiB まで）。").arg(path);
-    const QByteArray bytes = file.readAll();
-    const auto text = AltimeterText(bytes);
+    auto text = AltimeterText(file.readAll());
     if (!text)
         return QStringLiteral("ファイル「%1」は UTF-8 でもシフト JIS（コードページ 932）でもありません。").arg(path);
-    const auto track = ReadAltimeterCsv(*text, options);
+    return std::move(*text);
+}
+
+Result<AltimeterTrack, QString> AltimeterTrackOf(const QString &path, std::string_view text,
+                                                 const AltimeterCsvOptions &options)
+{
+    auto track = ReadAltimeterCsv(text, options);
     if (!track)
         return QStringLiteral("ファイル「%1」を読めません。%2").arg(path, AltimeterCsvFaultText(track.error()));
-    return track.value();
+    return std::move(track).value();
+}
+
+Result<AltimeterTrack, QString> ReadAltimeterFile(const QString &path, const AltimeterCsvOptions &options)
+{
+    const auto text = LoadAltimeterText(path);
+    if (!text)
+        return text.error();
+    return AltimeterTrackOf(path, text.value(), options);
 }
 
 } // namespace altivane

@@ -1,13 +1,14 @@
 #include "flightlog/flightexchange.h"
 
-#include "io/systemreason.h"
+#include "io/pathbytes.h"
+#include "io/safewrite.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -366,17 +367,10 @@ QString ImportFaultText(const ImportFault &fault)
 
 std::optional<QString> WriteExportFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("ファイル「%1」に書き込めません。%2").arg(path, file.errorString());
-    // Qt 6.4 can commit a cut-short file after a failed write: check the write itself.
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("ファイル「%1」に書き込めません。%2").arg(path, reason);
-    }
-    if (!file.commit())
-        return QStringLiteral("ファイル「%1」に書き込めません。%2").arg(path, file.errorString());
+    const auto written = WriteFileSafely(PathBytes(path), bytes);
+    if (!written)
+        return QStringLiteral("ファイル「%1」に書き込めません。%2")
+            .arg(QDir::toNativeSeparators(ReadablePath(path)), WriteFailureReason(written.error()));
     return std::nullopt;
 }
 

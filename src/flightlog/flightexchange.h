@@ -46,7 +46,7 @@ Result<std::vector<FlightRecord>, ImportFault> ReadFlights(const QByteArray &byt
 // The fault in Japanese, e.g. "3 行目: 実測高度 が数値ではないか、範囲外です。".
 QString ImportFaultText(const ImportFault &fault);
 
-// Writes an export through a temporary file that replaces the target only when complete;
+// Writes an export through WriteFileSafely, so that a failure leaves an existing file as it was;
 // the reason in Japanese when nothing was written.
 std::optional<QString> WriteExportFile(const QString &path, const QByteArray &bytes);
 

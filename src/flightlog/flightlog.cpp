@@ -468,6 +468,53 @@ Result<std::vector<FlightRecord>, LogError> FlightLog::All(bool withCurves) cons
     return flights;
 }
 
+Result<std::vector<FlightRow>, LogError> FlightLog::Rows() const
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT id, date, rocket, json_extract(engine, '$.Designation'), place, predicted, predicted_speed,"
+            " measured, method, wind, launch_angle, substr(notes, 1, instr(notes || char(10), char(10)) - 1)"
+            " FROM flights ORDER BY date, id")))
+        return ErrorOf(query.lastError());
+    std::vector<FlightRow> rows;
+    while (query.next()) {
+        FlightRow row;
+        row.Id = query.value(0).toLongLong();
+        row.Date = query.value(1).toString();
+        row.Rocket = query.value(2).toString();
+        row.Engine = query.value(3).toString();
+        row.Place = query.value(4).toString();
+        row.Predicted = Optional(query.value(5));
+        row.PredictedSpeed = Optional(query.value(6));
+        row.Measured = Optional(query.value(7));
+        row.Method = MethodFromName(query.value(8).toString()).value_or(MeasureMethod::Other);
+        row.Wind = Optional(query.value(9));
+        row.LaunchAngle = Optional(query.value(10));
+        row.Notes = query.value(11).toString();
+        rows.push_back(std::move(row));
+    }
+    if (query.lastError().isValid())
+        return ErrorOf(query.lastError());
+    return rows;
+}
+
+Result<std::vector<FlightRecord>, LogError> FlightLog::OfRocket(const QString &rocket) const
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1 FROM flights WHERE rocket = ? ORDER BY date, id").arg(QLatin1String(Columns)));
+    query.addBindValue(Text(rocket));
+    if (!query.exec())
+        return ErrorOf(query.lastError());
+    std::vector<FlightRecord> flights;
+    while (query.next())
+        flights.push_back(RecordOf(query));
+    return flights;
+}
+
 QString DefaultFlightLogPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/altivane/flights.sqlite");

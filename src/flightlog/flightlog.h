@@ -57,6 +57,11 @@ public:
     // Every flight by date, then id; withCurves false leaves the altimeter samples out (faster).
     Result<std::vector<FlightRecord>, LogError> All(bool withCurves = false) const;
 
+    // Every flight's shown columns by date, then id, in one query that leaves the design out.
+    Result<std::vector<FlightRow>, LogError> Rows() const;
+    // The whole flights of the rocket of that name by date, then id, curves left out.
+    Result<std::vector<FlightRecord>, LogError> OfRocket(const QString &rocket) const;
+
     QString Path() const { return m_path; }
 
 private:

@@ -19,18 +19,18 @@ constexpr std::array<std::pair<MeasureMethod, const char *>, 5> MethodNames{{
 
 } // namespace
 
-std::optional<double> Difference(const FlightRecord &flight)
+std::optional<double> Difference(std::optional<double> measured, std::optional<double> predicted)
 {
-    if (!flight.Measured || !flight.Predicted)
+    if (!measured || !predicted)
         return std::nullopt;
-    return *flight.Measured - *flight.Predicted;
+    return *measured - *predicted;
 }
 
-std::optional<double> RelativeDifference(const FlightRecord &flight)
+std::optional<double> RelativeDifference(std::optional<double> measured, std::optional<double> predicted)
 {
-    if (!flight.Measured || !flight.Predicted || *flight.Predicted == 0)
+    if (!measured || !predicted || *predicted == 0)
         return std::nullopt;
-    return (*flight.Measured - *flight.Predicted) / *flight.Predicted;
+    return (*measured - *predicted) / *predicted;
 }
 
 FlightRecord NewFlight(const RocketDesign &design, const EngineFigureTexts &engine, const QString &date)

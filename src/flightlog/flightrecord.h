@@ -43,9 +43,33 @@ struct FlightRecord {
     bool operator==(const FlightRecord &) const = default;
 };
 
+// One flight as the log's table shows it: only the shown columns, read without the design, the
+// motor's figures or the curve (the whole record is read when the flight is edited).
+struct FlightRow {
+    qint64 Id = 0;
+    QString Date;
+    QString Rocket;
+    QString Engine; // the designation
+    QString Place;
+    std::optional<double> Predicted;
+    std::optional<double> PredictedSpeed;
+    std::optional<double> Measured;
+    MeasureMethod Method = MeasureMethod::None;
+    std::optional<double> Wind;
+    std::optional<double> LaunchAngle;
+    QString Notes; // the first line
+
+    bool operator==(const FlightRow &) const = default;
+};
+
 // measured − predicted [m] and as a fraction of the prediction, when both are known.
-std::optional<double> Difference(const FlightRecord &flight);
-std::optional<double> RelativeDifference(const FlightRecord &flight);
+std::optional<double> Difference(std::optional<double> measured, std::optional<double> predicted);
+std::optional<double> RelativeDifference(std::optional<double> measured, std::optional<double> predicted);
+inline std::optional<double> Difference(const FlightRecord &flight) { return Difference(flight.Measured, flight.Predicted); }
+inline std::optional<double> RelativeDifference(const FlightRecord &flight)
+{
+    return RelativeDifference(flight.Measured, flight.Predicted);
+}
 
 // A new flight of the design with the motor, dated, with the prediction made now.
 FlightRecord NewFlight(const RocketDesign &design, const EngineFigureTexts &engine, const QString &date);

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -58,6 +59,41 @@ std::optional<std::string_view> Cell(std::string_view line, char separator, int 
     return line.substr(0, line.find(separator));
 }
 
+// The separator of the file: the chosen one, or for Auto the semicolon when the text has one.
+char SeparatorOf(std::string_view text, CsvSeparator choice)
+{
+    if (choice == CsvSeparator::Auto)
+        return text.find(';') != std::string_view::npos ? ';' : ',';
+    return choice == CsvSeparator::Semicolon ? ';' : ',';
+}
+
+std::vector<std::string_view> Cells(std::string_view line, char separator)
+{
+    std::vector<std::string_view> cells;
+    for (;;) {
+        const auto at = line.find(separator);
+        cells.push_back(line.substr(0, at));
+        if (at == std::string_view::npos)
+            return cells;
+        line.remove_prefix(at + 1);
+    }
+}
+
+// Whether a column name holds one of the words, ASCII letters compared in either case.
+bool Names(std::string_view name, std::initializer_list<std::string_view> words)
+{
+    std::string lower(name);
+    for (char &c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    for (const std::string_view word : words) {
+        if (lower.find(word) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Result<AltimeterTrack, AltimeterCsvFault> ReadAltimeterCsv(std::string_view text, const AltimeterCsvOptions &options)
@@ -68,9 +104,7 @@ Result<AltimeterTrack, AltimeterCsvFault> ReadAltimeterCsv(std::string_view text
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
 
-    char separator = options.Separator == CsvSeparator::Semicolon ? ';' : ',';
-    if (options.Separator == CsvSeparator::Auto && text.find(';') != std::string_view::npos)
-        separator = ';';
+    const char separator = SeparatorOf(text, options.Separator);
     const bool decimalComma = separator == ';';
     const double toMetres = options.Unit == AltitudeUnit::Feet ? MetresPerFoot : 1.0;
 
@@ -114,6 +148,66 @@ Result<AltimeterTrack, AltimeterCsvFault> ReadAltimeterCsv(std::string_view text
     if (track.Samples.empty())
         return AltimeterCsvFault{0, R::NoData};
     return track;
+}
+
+AltimeterColumns ProbeAltimeterCsv(std::string_view text, CsvSeparator choice)
+{
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+    const char separator = SeparatorOf(text, choice);
+    AltimeterColumns columns;
+    columns.Suggested.Separator = choice;
+    std::string_view previous;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (Trimmed(line).empty())
+            continue;
+        const std::vector<std::string_view> cells = Cells(line, separator);
+        std::vector<int> numeric;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (Number(cells[i], separator == ';'))
+                numeric.push_back(int(i) + 1);
+        }
+        if (numeric.size() < 2) {
+            previous = line;
+            continue;
+        }
+        columns.Count = int(cells.size());
+        const std::vector<std::string_view> names = Cells(previous, separator);
+        if (!previous.empty() && names.size() == cells.size()) {
+            for (const std::string_view name : names)
+                columns.Names.emplace_back(Trimmed(name));
+        }
+        int time = 0, altitude = 0;
+        for (int i = 1; i <= int(columns.Names.size()); ++i) {
+            const std::string &name = columns.Names[std::size_t(i - 1)];
+            if (!time && Names(name, {"time", "sec", "zeit", "時刻", "時間", "秒"}))
+                time = i;
+            else if (!altitude && Names(name, {"alt", "height", "hoehe", "höhe", "elev", "高度", "高さ"}))
+                altitude = i;
+        }
+        if (!time)
+            time = numeric[0] != altitude ? numeric[0] : numeric[1];
+        if (!altitude) {
+            for (const int column : numeric) {
+                if (column != time) {
+                    altitude = column;
+                    break;
+                }
+            }
+        }
+        columns.Suggested.TimeColumn = time;
+        columns.Suggested.AltitudeColumn = altitude;
+        if (altitude <= int(columns.Names.size())
+            && Names(columns.Names[std::size_t(altitude - 1)], {"ft", "feet", "foot", "フィート"}))
+            columns.Suggested.Unit = AltitudeUnit::Feet;
+        return columns;
+    }
+    return columns;
 }
 
 } // namespace altivane

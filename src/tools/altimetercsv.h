@@ -2,6 +2,7 @@
 
 #include "design/result.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,5 +54,17 @@ struct AltimeterCsvFault {
 // length; from there on every non-blank line must be data, or the whole file is refused with
 // the line and the reason.
 Result<AltimeterTrack, AltimeterCsvFault> ReadAltimeterCsv(std::string_view text, const AltimeterCsvOptions &options);
+
+// The columns of an altimeter's file, for choosing among them: how many cells its first data line
+// (the first with numbers in two cells) has, the names the line before it gives them (none when
+// there is no such line or it has another number of cells), and the time and altitude columns and
+// the unit those names suggest ("time", "時刻" ...; "alt", "高度" ...; "ft", "feet" ...), else the
+// first two columns that hold numbers, in metres.
+struct AltimeterColumns {
+    int Count = 0;
+    std::vector<std::string> Names;
+    AltimeterCsvOptions Suggested;
+};
+AltimeterColumns ProbeAltimeterCsv(std::string_view text, CsvSeparator separator = CsvSeparator::Auto);
 
 } // namespace altivane

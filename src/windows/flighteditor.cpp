@@ -2,12 +2,13 @@
 
 #include "flightlog/altimeterfile.h"
 #include "flightlog/flightlogtexts.h"
+#include "tools/measurement.h"
 #include "tools/twostation.h"
 
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,7 +57,8 @@ void Refuse(QWidget *parent, QWidget *field, const QString &message)
 
 } // namespace
 
-FlightEditor::FlightEditor(const FlightRecord &flight, QWidget *parent) : QDialog(parent), m_flight(flight)
+FlightEditor::FlightEditor(const FlightRecord &flight, QWidget *parent, OpenFileQuestion *files)
+    : QDialog(parent), m_flight(flight), m_files(files ? files : &m_qtFiles)
 {
     setWindowTitle(flight.Id ? QStringLiteral("飛行の編集") : QStringLiteral("新しい飛行"));
     setObjectName(QStringLiteral("FlightEditor"));
@@ -93,7 +95,26 @@ FlightEditor::FlightEditor(const FlightRecord &flight, QWidget *parent) : QDialo
     auto *altimeter = new QPushButton(QStringLiteral("高度計のファイル…"), this);
     altimeter->setObjectName(QStringLiteral("Altimeter"));
     AltimeterUnit = new QComboBox(this);
+    AltimeterUnit->setObjectName(QStringLiteral("AltimeterUnit"));
     AltimeterUnit->addItems({QStringLiteral("m"), QStringLiteral("ft")});
+    AltimeterUnit->setToolTip(QStringLiteral("高度計のファイルの高度の単位"));
+
+    // One station, as the measurement window: H = L · tan A + T.
+    Distance = box("Distance", QString());
+    EyeHeight = box("EyeHeight", QString());
+    Elevation = box("Elevation", QString());
+    auto *oneStation = new QPushButton(QStringLiteral("高度を求める"), this);
+    oneStation->setObjectName(QStringLiteral("OneStation"));
+    auto *oneStationRow = new QHBoxLayout;
+    for (const auto &[caption, field] : {std::pair{ToolField::Distance, Distance}, std::pair{ToolField::EyeHeight, EyeHeight},
+                                         std::pair{ToolField::Angle, Elevation}}) {
+        const std::string_view text = ToolFieldCaption(caption);
+        oneStationRow->addWidget(new QLabel(QString::fromUtf8(text.data(), qsizetype(text.size())), this));
+        field->setMaximumWidth(70);
+        oneStationRow->addWidget(field);
+    }
+    oneStationRow->addWidget(oneStation);
+    oneStationRow->addStretch();
     auto *measureRow = new QHBoxLayout;
     measureRow->addWidget(Measured);
     measureRow->addWidget(twoStations);
@@ -105,6 +126,7 @@ FlightEditor::FlightEditor(const FlightRecord &flight, QWidget *parent) : QDialo
     form->addRow(QStringLiteral("日時"), Date);
     form->addRow(QStringLiteral("場所"), Place);
     form->addRow(QStringLiteral("実測高度 [m]"), measureRow);
+    form->addRow(QStringLiteral("1 点測定"), oneStationRow);
     form->addRow(QStringLiteral("測定方法"), Method);
     form->addRow(QString(), TrackInfo);
     form->addRow(QStringLiteral("風速 [m/s]"), Wind);
@@ -118,6 +140,7 @@ FlightEditor::FlightEditor(const FlightRecord &flight, QWidget *parent) : QDialo
 
     connect(buttons, &QDialogButtonBox::accepted, this, &FlightEditor::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &FlightEditor::reject);
+    connect(oneStation, &QPushButton::clicked, this, &FlightEditor::OneStation_Click);
     connect(twoStations, &QPushButton::clicked, this, &FlightEditor::TwoStations_Click);
     connect(altimeter, &QPushButton::clicked, this, &FlightEditor::Altimeter_Click);
 }
@@ -192,28 +215,110 @@ void FlightEditor::TwoStations_Click()
     dialog.exec();
 }
 
-void FlightEditor::Altimeter_Click()
+void FlightEditor::OneStation_Click()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("高度計のファイル"), QString(),
-                                                      QStringLiteral("CSV (*.csv *.txt);;すべて (*)"));
-    if (!path.isEmpty())
-        TakeAltimeterFile(path);
+    const QByteArray distance = Distance->text().toUtf8();
+    const QByteArray eyeHeight = EyeHeight->text().toUtf8();
+    const QByteArray angle = Elevation->text().toUtf8();
+    const auto view = [](const QByteArray &text) { return std::string_view(text.constData(), std::size_t(text.size())); };
+    const auto height = MeasureAltitude(view(distance), view(eyeHeight), view(angle));
+    if (!height) {
+        const ToolField field = height.error().Field;
+        QLineEdit *blamed = field == ToolField::Distance ? Distance : field == ToolField::EyeHeight ? EyeHeight : Elevation;
+        return Refuse(this, blamed, QString::fromStdString(ToolFailureReason(height.error())) + QStringLiteral("。"));
+    }
+    // The altitude as the measurement window shows it; only one above the ground can be a peak.
+    const QString shown = QString::fromStdString(AltitudeText(height.value()));
+    const double altitude = shown.toDouble();
+    if (!(altitude > 0 && altitude < 1e6))
+        return Refuse(this, Elevation, QStringLiteral("求めた高度 %1 m は到達高度になりません（0 m より高く 1000000 m 未満）。角度 (∠A) [度] を確かめて下さい。").arg(shown));
+    Measured->setText(shown);
+    Method->setCurrentIndex(1);
+    TrackInfo->setText(QStringLiteral("1 点測定: L = %1 m、T = %2 m、∠A = %3 度").arg(Distance->text(), EyeHeight->text(), Elevation->text()));
 }
 
-bool FlightEditor::TakeAltimeterFile(const QString &path)
+void FlightEditor::Altimeter_Click()
 {
-    AltimeterCsvOptions options;
-    options.Unit = AltimeterUnit->currentIndex() == 1 ? AltitudeUnit::Feet : AltitudeUnit::Metres;
-    const auto track = ReadAltimeterFile(path, options);
-    if (!track) {
-        QMessageBox::warning(this, QStringLiteral("エラー"), track.error());
-        return false;
-    }
+    const auto path = m_files->AskOpenFile(this, QStringLiteral("高度計のファイル"), QStringLiteral("CSV (*.csv *.txt);;すべて (*)"));
+    if (!path)
+        return;
+    const auto text = LoadAltimeterText(*path);
+    if (!text)
+        return (void)QMessageBox::warning(this, QStringLiteral("エラー"), text.error());
+    const auto options = ChooseColumns(*path, ProbeAltimeterCsv(text.value()));
+    if (!options)
+        return;
+    const auto track = AltimeterTrackOf(*path, text.value(), *options);
+    if (!track)
+        return (void)QMessageBox::warning(this, QStringLiteral("エラー"), track.error());
     m_curve = track->Samples;
     Measured->setText(QString::number(track->Peak, 'f', 1));
     Method->setCurrentIndex(3);
-    TrackInfo->setText(QStringLiteral("%1 点、最高点 %2 s").arg(track->Samples.size()).arg(track->PeakTime, 0, 'f', 2));
-    return true;
+    TrackInfo->setText(QStringLiteral("%1 点、最高点 %2 s（時刻は %3 列目、高度は %4 列目 [%5]）")
+                           .arg(track->Samples.size())
+                           .arg(track->PeakTime, 0, 'f', 2)
+                           .arg(options->TimeColumn)
+                           .arg(options->AltitudeColumn)
+                           .arg(AltimeterUnit->currentText()));
+}
+
+std::optional<AltimeterCsvOptions> FlightEditor::ChooseColumns(const QString &path, const AltimeterColumns &columns)
+{
+    AltimeterCsvOptions options = columns.Suggested;
+    // A header that says feet wins; otherwise the unit set beside the button.
+    if (options.Unit != AltitudeUnit::Feet && AltimeterUnit->currentIndex() == 1)
+        options.Unit = AltitudeUnit::Feet;
+    if (columns.Count > 2) {
+        QDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("AltimeterColumns"));
+        dialog.setWindowTitle(QStringLiteral("高度計の列"));
+        const auto choice = [&](const char *name, int column) {
+            auto *box = new QComboBox(&dialog);
+            box->setObjectName(QString::fromLatin1(name));
+            for (int i = 1; i <= columns.Count; ++i) {
+                const QString label = i <= int(columns.Names.size()) && !columns.Names[std::size_t(i - 1)].empty()
+                                          ? QString::fromStdString(columns.Names[std::size_t(i - 1)])
+                                          : QString();
+                box->addItem(label.isEmpty() ? QStringLiteral("%1 列目").arg(i) : QStringLiteral("%1 列目: %2").arg(i).arg(label));
+            }
+            box->setCurrentIndex(column - 1);
+            return box;
+        };
+        QComboBox *time = choice("TimeColumn", options.TimeColumn);
+        QComboBox *altitude = choice("AltitudeColumn", options.AltitudeColumn);
+        auto *unit = new QComboBox(&dialog);
+        unit->setObjectName(QStringLiteral("Unit"));
+        unit->addItems({QStringLiteral("m（メートル）"), QStringLiteral("ft（フィート）")});
+        unit->setCurrentIndex(options.Unit == AltitudeUnit::Feet ? 1 : 0);
+        auto *intro = new QLabel(QStringLiteral("「%1」には %2 列あります。時刻 [s] と高度の列を選んで下さい。")
+                                     .arg(QFileInfo(path).fileName())
+                                     .arg(columns.Count),
+                                 &dialog);
+        intro->setWordWrap(true);
+        auto *form = new QFormLayout;
+        form->addRow(QStringLiteral("時刻 [s]"), time);
+        form->addRow(QStringLiteral("高度"), altitude);
+        form->addRow(QStringLiteral("高度の単位"), unit);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(intro);
+        layout->addLayout(form);
+        layout->addWidget(buttons);
+        connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+            if (time->currentIndex() == altitude->currentIndex())
+                return Refuse(&dialog, altitude, AltimeterCsvFaultText({0, AltimeterCsvReason::BadColumnChoice}));
+            dialog.accept();
+        });
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        options.TimeColumn = time->currentIndex() + 1;
+        options.AltitudeColumn = altitude->currentIndex() + 1;
+        options.Unit = unit->currentIndex() == 1 ? AltitudeUnit::Feet : AltitudeUnit::Metres;
+    }
+    AltimeterUnit->setCurrentIndex(options.Unit == AltitudeUnit::Feet ? 1 : 0);
+    return options;
 }
 
 } // namespace altivane

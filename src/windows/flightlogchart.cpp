@@ -28,7 +28,7 @@ std::vector<CurveSample> PredictedCurve(const FlightRecord &flight)
     return SampleCurve(plan->Curve, PredictedSamples);
 }
 
-QChart *FlightLogChart(const std::vector<FlightRecord> &flights, const FlightRecord *chosen,
+QChart *FlightLogChart(const std::vector<FlightRow> &flights, std::optional<qint64> chosenId, const FlightRecord *chosen,
                        const std::vector<AltitudeSample> &curve)
 {
     auto *chart = new QChart;
@@ -93,13 +93,18 @@ QChart *FlightLogChart(const std::vector<FlightRecord> &flights, const FlightRec
     auto *chosenPoint = new QScatterSeries(chart);
     chosenPoint->setName(QStringLiteral("選んだ飛行"));
     chosenPoint->setMarkerSize(12);
+    // The points handed over in one list each: a series redraws at every point appended.
     double top = 10;
-    for (const FlightRecord &flight : flights) {
+    QList<QPointF> others, mine;
+    others.reserve(qsizetype(flights.size()));
+    for (const FlightRow &flight : flights) {
         if (!flight.Measured || !flight.Predicted)
             continue;
-        (chosen && flight.Id == chosen->Id ? chosenPoint : points)->append(*flight.Predicted, *flight.Measured);
+        (chosenId && flight.Id == *chosenId ? mine : others).append({*flight.Predicted, *flight.Measured});
         top = std::max({top, *flight.Predicted, *flight.Measured});
     }
+    points->replace(others);
+    chosenPoint->replace(mine);
     auto *diagonal = new QLineSeries(chart);
     diagonal->setName(QStringLiteral("y = x（予測どおり）"));
     diagonal->append(0, 0);

@@ -3,6 +3,7 @@
 #include "flightlog/flightrecord.h"
 #include "tools/flightplan.h"
 
+#include <optional>
 #include <vector>
 
 class QChart;
@@ -18,8 +19,9 @@ std::vector<CurveSample> PredictedCurve(const FlightRecord &flight);
 // peak altitude of every measured flight with the line y = x, the chosen flight marked; or, when
 // the chosen flight has an altimeter curve, that curve over its predicted altitude against time
 // (PredictedCurve), or beside its predicted peak when there is no predicted curve.
-// chosen may be null; curve is the chosen flight's altimeter samples (empty when it has none).
-QChart *FlightLogChart(const std::vector<FlightRecord> &flights, const FlightRecord *chosen,
+// chosenId is the chosen flight, if any; chosen is its whole record, given only when it has an
+// altimeter curve (curve, its samples; empty otherwise).
+QChart *FlightLogChart(const std::vector<FlightRow> &flights, std::optional<qint64> chosenId, const FlightRecord *chosen,
                        const std::vector<AltitudeSample> &curve);
 
 } // namespace altivane

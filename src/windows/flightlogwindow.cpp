@@ -16,53 +16,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace altivane {
-
-namespace {
-
-constexpr int IdRole = Qt::UserRole + 1;
-constexpr int SortRole = Qt::UserRole + 2;
-
-const char *const Headers[FlightLogWindow::ColumnCount] = {
-    "日時", "機体", "エンジン", "場所", "予測高度 [m]", "予測速度 [m/s]", "実測高度 [m]", "測定方法",
-    "差 [m]", "差 [%]", "風速 [m/s]", "発射角 [度]", "メモ",
-};
-
-QStandardItem *TextItem(const QString &text)
-{
-    auto *item = new QStandardItem(text);
-    item->setData(text, SortRole);
-    item->setEditable(false);
-    return item;
-}
-
-// A figure shown to the decimals given and sorted by its value; empty and sorted last when none.
-QStandardItem *NumberItem(const std::optional<double> &value, int decimals, bool signed_ = false)
-{
-    auto *item = new QStandardItem;
-    item->setEditable(false);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (value) {
-        QString text = QString::number(*value, 'f', decimals);
-        if (signed_ && *value > 0)
-            text.prepend(u'+');
-        item->setText(text);
-        item->setData(*value, SortRole);
-    } else {
-        item->setData(std::numeric_limits<double>::infinity(), SortRole);
-    }
-    return item;
-}
-
-} // namespace
 
 FlightLogWindow::FlightLogWindow(const QString &logPath, CurrentDesign current, QWidget *parent)
     : QWidget(parent, Qt::Window), m_path(logPath), m_current(std::move(current))
@@ -92,17 +52,10 @@ FlightLogWindow::FlightLogWindow(const QString &logPath, CurrentDesign current, 
     m_fileDialog = std::make_unique<FileDesignViewDialog>();
     m_saveDialog = m_fileDialog.get();
 
-    m_model = new QStandardItemModel(0, ColumnCount, this);
-    for (int column = 0; column < ColumnCount; ++column)
-        m_model->setHorizontalHeaderItem(column, new QStandardItem(QString::fromUtf8(Headers[column])));
-    m_proxy = new QSortFilterProxyModel(this);
-    m_proxy->setSourceModel(m_model);
-    m_proxy->setSortRole(SortRole);
-    m_proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    m_proxy->setFilterKeyColumn(-1);
+    m_model = new FlightTableModel(this);
     Table = new QTableView(this);
     Table->setObjectName(QStringLiteral("Table"));
-    Table->setModel(m_proxy);
+    Table->setModel(m_model);
     Table->setSortingEnabled(true);
     Table->sortByColumn(DateColumn, Qt::DescendingOrder);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -136,7 +89,12 @@ FlightLogWindow::FlightLogWindow(const QString &logPath, CurrentDesign current, 
     layout->addWidget(Calibration);
     layout->addWidget(Status);
 
-    connect(Filter, &QLineEdit::textChanged, m_proxy, &QSortFilterProxyModel::setFilterFixedString);
+    connect(Filter, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const std::optional<qint64> selected = SelectedId();
+        m_model->SetFilter(text);
+        Reselect(selected);
+    });
+    connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FlightLogWindow::ShowSelection);
     connect(新規, &QPushButton::clicked, this, &FlightLogWindow::新規_Click);
     connect(編集, &QPushButton::clicked, this, &FlightLogWindow::編集_Click);
     connect(Table, &QTableView::doubleClicked, this, &FlightLogWindow::編集_Click);
@@ -169,57 +127,17 @@ void FlightLogWindow::Reload()
 {
     if (!m_log)
         return;
-    auto flights = m_log->All();
-    if (!flights) {
-        Status->setText(LogErrorText(flights.error(), m_path));
+    auto rows = m_log->Rows();
+    if (!rows) {
+        Status->setText(LogErrorText(rows.error(), m_path));
         return;
     }
-    m_flights = std::move(flights).value();
-    ShowFlights();
-}
-
-void FlightLogWindow::ShowFlights()
-{
     const std::optional<qint64> selected = SelectedId();
-    // Filled with the proxy detached: a sorting proxy would otherwise re-sort at every cell.
-    m_proxy->setSourceModel(nullptr);
-    m_model->setRowCount(0);
-    m_model->setRowCount(int(m_flights.size()));
-    for (int row = 0; row < int(m_flights.size()); ++row) {
-        const FlightRecord &flight = m_flights[std::size_t(row)];
-        const auto relative = RelativeDifference(flight);
-        QStandardItem *items[ColumnCount] = {
-            TextItem(flight.Date),
-            TextItem(flight.RocketName()),
-            TextItem(QString::fromStdString(flight.Engine.Designation)),
-            TextItem(flight.Place),
-            NumberItem(flight.Predicted, 0),
-            NumberItem(flight.PredictedSpeed, 1),
-            NumberItem(flight.Measured, 1),
-            TextItem(MethodText(flight.Method)),
-            NumberItem(Difference(flight), 1, true),
-            NumberItem(relative ? std::optional(*relative * 100) : std::nullopt, 1, true),
-            NumberItem(flight.Wind, 1),
-            NumberItem(flight.LaunchAngle, 0),
-            TextItem(flight.Notes.section(u'\n', 0, 0)),
-        };
-        items[DateColumn]->setData(flight.Id, IdRole);
-        for (int column = 0; column < ColumnCount; ++column)
-            m_model->setItem(row, column, items[column]);
-    }
-    m_proxy->setSourceModel(m_model);
+    m_model->SetRows(std::move(rows).value());
     Table->horizontalHeader()->setResizeContentsPrecision(100); // widths from the first rows, not all of them
     Table->resizeColumnsToContents();
-    connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FlightLogWindow::ShowSelection,
-            Qt::UniqueConnection);
-    Status->setText(QStringLiteral("%1 件の飛行　%2").arg(m_flights.size()).arg(m_path));
-    if (selected) {
-        for (int row = 0; row < m_proxy->rowCount(); ++row) {
-            if (m_proxy->index(row, DateColumn).data(IdRole).toLongLong() == *selected)
-                Table->selectRow(row);
-        }
-    }
-    ShowSelection();
+    Status->setText(QStringLiteral("%1 件の飛行　%2").arg(m_model->Rows().size()).arg(m_path));
+    Reselect(selected);
 }
 
 std::optional<qint64> FlightLogWindow::SelectedId() const
@@ -227,7 +145,23 @@ std::optional<qint64> FlightLogWindow::SelectedId() const
     const QModelIndexList rows = Table->selectionModel()->selectedRows(DateColumn);
     if (rows.isEmpty())
         return std::nullopt;
-    return rows.front().data(IdRole).toLongLong();
+    return rows.front().data(FlightTableModel::IdRole).toLongLong();
+}
+
+void FlightLogWindow::Select(qint64 id)
+{
+    if (const int row = m_model->RowOf(id); row >= 0)
+        Table->selectRow(row);
+}
+
+// After the rows were replaced (which drops the selection without a word): the same flight again
+// when it is still shown, and the buttons, chart and calibration brought up to date either way.
+void FlightLogWindow::Reselect(std::optional<qint64> id)
+{
+    if (id && m_model->RowOf(*id) >= 0)
+        Select(*id); // its selection change shows it
+    else
+        ShowSelection();
 }
 
 void FlightLogWindow::ShowSelection()
@@ -235,25 +169,32 @@ void FlightLogWindow::ShowSelection()
     const std::optional<qint64> id = SelectedId();
     編集->setEnabled(m_log && id);
     削除->setEnabled(m_log && id);
-    const auto found = std::find_if(m_flights.begin(), m_flights.end(), [&](const FlightRecord &f) { return id && f.Id == *id; });
+    const std::vector<FlightRow> &logRows = m_model->Rows();
+    const auto found = std::find_if(logRows.begin(), logRows.end(), [&](const FlightRow &f) { return id && f.Id == *id; });
 
+    // The whole record only for a flight with an altimeter curve, which is drawn over its prediction.
     std::vector<AltitudeSample> curve;
-    if (found != m_flights.end() && !found->Curve.empty())
-        curve = found->Curve;
-    else if (found != m_flights.end() && found->Method == MeasureMethod::Altimeter && m_log) {
-        if (const auto whole = m_log->Find(found->Id))
+    std::optional<FlightRecord> whole;
+    if (found != logRows.end() && found->Method == MeasureMethod::Altimeter && m_log) {
+        if (auto record = m_log->Find(found->Id)) {
+            whole = std::move(record.value());
             curve = whole->Curve;
+        }
     }
-    QChart *chart = FlightLogChart(m_flights, found != m_flights.end() ? &*found : nullptr, curve);
+    QChart *chart = FlightLogChart(logRows, id, whole ? &*whole : nullptr, curve);
     QChart *old = Chart->chart();
     Chart->setChart(chart);
     delete old;
 
-    if (found == m_flights.end()) {
+    if (found == logRows.end()) {
         Calibration->clear();
         return;
     }
-    const auto calibration = CalibrateRocket(m_flights, found->RocketName());
+    // The whole records of that rocket only: the design and motor of each are what the fit needs.
+    const auto flights = m_log->OfRocket(found->Rocket);
+    if (!flights)
+        return Calibration->setText(LogErrorText(flights.error(), m_path));
+    const auto calibration = CalibrateRocket(flights.value(), found->Rocket);
     Calibration->setText(calibration ? QString::fromStdString(CalibrationSentence(calibration->Fit))
                                      : QStringLiteral("この機体の高度を測った飛行が記録にないため、補正できません。"));
 }
@@ -272,10 +213,7 @@ void FlightLogWindow::RecordFlight(const RocketDesign &design, const EngineFigur
     if (!id)
         return Fail(id.error());
     Reload();
-    for (int row = 0; row < m_proxy->rowCount(); ++row) {
-        if (m_proxy->index(row, DateColumn).data(IdRole).toLongLong() == id.value())
-            Table->selectRow(row);
-    }
+    Select(id.value());
 }
 
 bool FlightLogWindow::Edit(FlightRecord &flight)

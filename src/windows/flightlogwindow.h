@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flightlog/flightlog.h"
+#include "windows/flightlogmodel.h"
 
 #include <QWidget>
 
@@ -12,8 +13,6 @@ class QChartView;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSortFilterProxyModel;
-class QStandardItemModel;
 class QTableView;
 
 namespace altivane {
@@ -43,14 +42,11 @@ public:
     // Where 記録用紙を印刷 asks for the PDF's path (the desktop's save dialog unless a test sets one).
     void SetSaveDialog(DesignViewDialog &dialog) { m_saveDialog = &dialog; }
 
-    enum Column {
-        DateColumn, RocketColumn, EngineColumn, PlaceColumn, PredictedColumn, SpeedColumn, MeasuredColumn,
-        MethodColumn, DifferenceColumn, RelativeColumn, WindColumn, AngleColumn, NotesColumn, ColumnCount,
-    };
+    using Column = FlightTableModel::Column;
+    using enum FlightTableModel::Column;
 
 private:
     void Reload();
-    void ShowFlights();
     void ShowSelection();
     void 新規_Click();
     void 編集_Click();
@@ -62,17 +58,17 @@ private:
     bool Edit(FlightRecord &flight); // the editor; false when cancelled
     void Fail(const LogError &error);
     std::optional<qint64> SelectedId() const;
+    void Select(qint64 id);
+    void Reselect(std::optional<qint64> id);
 
     QString m_path;
     CurrentDesign m_current;
     std::unique_ptr<FlightLog> m_log;
-    std::vector<FlightRecord> m_flights;
     std::optional<FlightRecord> m_removed; // the last deleted flight, for 元に戻す
 
     QLineEdit *Filter = nullptr;
     QTableView *Table = nullptr;
-    QStandardItemModel *m_model = nullptr;
-    QSortFilterProxyModel *m_proxy = nullptr;
+    FlightTableModel *m_model = nullptr;
     QChartView *Chart = nullptr;
     QLabel *Calibration = nullptr;
     QLabel *Status = nullptr;

@@ -6,6 +6,7 @@
 
 #include "fixtures/designs.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +63,8 @@ private slots:
     void RefusesABadFileWholeNamingTheLine_data();
     void RefusesABadFileWholeNamingTheLine();
     void AltimeterFileInCodePage932();
+    void FailedExportSaysWhyAndKeepsTheOldFile_data();
+    void FailedExportSaysWhyAndKeepsTheOldFile();
 };
 
 void FlightExchangeTest::CsvAndJsonGiveBackEveryFlight()
@@ -149,6 +152,43 @@ void FlightExchangeTest::AltimeterFileInCodePage932()
     const auto refused = ReadAltimeterFile(path, {1, 2, AltitudeUnit::Feet, CsvSeparator::Auto});
     QVERIFY(!refused);
     QVERIFY(refused.error().endsWith(QStringLiteral("6 行目: 時刻か高度が数値ではありません。")));
+}
+
+// An export that cannot be written names the file and the reason, and an existing file keeps every
+// byte it had (a read-only file is refused even to root, so the case holds whoever runs the test).
+void FlightExchangeTest::FailedExportSaysWhyAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only file") << QStringLiteral("flights.csv")
+                                    << QStringLiteral("このファイルに書き込む権限がありません（読み取り専用か、ほかのユーザーのファイルです）。");
+    QTest::newRow("folder of that name") << QStringLiteral("folder.csv") << QStringLiteral("同じ名前のフォルダーがあります。");
+    QTest::newRow("missing folder") << QStringLiteral("missing/flights.csv") << QString();
+}
+
+void FlightExchangeTest::FailedExportSaysWhyAndKeepsTheOldFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("flights.csv"));
+    QFile old(kept);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("older export\n");
+    old.close();
+    QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.csv")));
+
+    const QString path = dir.filePath(name);
+    const auto failure = WriteExportFile(path, FlightsCsv(SampleFlights()));
+    QVERIFY(failure);
+    QVERIFY2(failure->startsWith(QStringLiteral("ファイル「%1」に書き込めません。").arg(path)), qPrintable(*failure));
+    QVERIFY2(failure->size() > QStringLiteral("ファイル「%1」に書き込めません。").arg(path).size(), qPrintable(*failure));
+    if (!reason.isEmpty())
+        QVERIFY2(failure->endsWith(reason), qPrintable(*failure));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("older export\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("flights.csv")}); // no temporary left
 }
 
 QTEST_GUILESS_MAIN(FlightExchangeTest)

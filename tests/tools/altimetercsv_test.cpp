@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace altivane {
 namespace {
@@ -75,6 +76,41 @@ INSTANTIATE_TEST_SUITE_P(Files, AltimeterCsvRefusedTest, testing::Values(
     BadCsvCase{"time_goes_back", "0,0\n2,10\n1,12\n", {}, 3, R::TimeGoesBack},
     BadCsvCase{"only_a_header", "time,altitude\n", {}, 0, R::NoData},
     BadCsvCase{"same_column_twice", "0,0\n", {2, 2, AltitudeUnit::Metres, CsvSeparator::Auto}, 0, R::BadColumnChoice}),
+    [](const auto &info) { return info.param.name; });
+
+struct ProbeCase {
+    const char *name;
+    std::string text;
+    int count;
+    std::vector<std::string> names;
+    int time, altitude;
+    AltitudeUnit unit;
+};
+
+class AltimeterProbeTest : public testing::TestWithParam<ProbeCase> {};
+
+// The choice offered for a file of more than two columns: what the header names, else the first
+// columns with numbers; the suggestion must read the file without a fault.
+TEST_P(AltimeterProbeTest, SuggestsColumnsFromTheHeader)
+{
+    const ProbeCase &c = GetParam();
+    const AltimeterColumns columns = ProbeAltimeterCsv(c.text);
+    EXPECT_EQ(columns.Count, c.count);
+    EXPECT_EQ(columns.Names, c.names);
+    EXPECT_EQ(columns.Suggested.TimeColumn, c.time);
+    EXPECT_EQ(columns.Suggested.AltitudeColumn, c.altitude);
+    EXPECT_EQ(columns.Suggested.Unit, c.unit);
+    EXPECT_TRUE(ReadAltimeterCsv(c.text, columns.Suggested));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AltimeterProbeTest, testing::Values(
+    ProbeCase{"altitude_in_feet_last", "# logger 2\nTime [s],Temp [C],Altitude [ft]\n0,20,0\n1,19.5,300\n", 3,
+              {"Time [s]", "Temp [C]", "Altitude [ft]"}, 1, 3, AltitudeUnit::Feet},
+    // Names in Japanese, the altitude before the time.
+    ProbeCase{"japanese_names", "高度[m];気圧;時刻\n0;1013;0\n12,5;1011;0,5\n", 3, {"高度[m]", "気圧", "時刻"}, 3, 1,
+              AltitudeUnit::Metres},
+    // A text column first and no header line of the same width: the first two columns with numbers.
+    ProbeCase{"no_names", "flight 7\nA,0,0,20\nA,1,40,20\n", 4, {}, 2, 3, AltitudeUnit::Metres}),
     [](const auto &info) { return info.param.name; });
 
 } // namespace
