@@ -2,7 +2,6 @@
 // a row confirms that motor in the main window.
 
 #include "app/mainwindow.h"
-#include "fakes.h"
 #include "guitest.h"
 #include "windows/engineguide.h"
 
@@ -19,15 +18,11 @@ class EngineGuideShortcutTest : public QObject
 private slots:
     void ctrlGOpensTheGuideAndEnterConfirmsARow()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (!altivane::testing::OnXServer())
             QSKIP("shortcuts and focus need a real X server");
-        altivane::testing::RecordingAssociation association;
-        altivane::testing::ScriptedDialog dialog;
-        Main main(association, dialog);
-        main.show();
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        main.OpenDesignFile(QStringLiteral(ALTIVANE_TEST_DATA "/reference.avn"));
+        altivane::testing::ActiveMainWindow shown;
+        QVERIFY(shown.Show());
+        Main &main = shown.window;
 
         QTest::keyClick(&main, Qt::Key_G, Qt::ControlModifier);
         auto *guide = main.findChild<EngineGuide *>();

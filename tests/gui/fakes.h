@@ -4,6 +4,7 @@
 
 #include "app/fileassociation.h"
 #include "app/filedialog.h"
+#include "widgets/openfile.h"
 #include "windows/designview.h"
 
 #include <QStringList>
@@ -61,6 +62,22 @@ public:
     }
     QStringList answers;
     QList<QStringList> offeredFilters;
+};
+
+// Answers each "open a file" question with the next queued path; an empty queue answers "cancelled".
+class ScriptedOpenFile final : public OpenFileQuestion
+{
+public:
+    std::optional<QString> AskOpenFile(QWidget *, const QString &title, const QString &) override
+    {
+        titles << title;
+        if (answers.isEmpty())
+            return std::nullopt;
+        return answers.takeFirst();
+    }
+
+    QStringList answers;
+    QStringList titles;
 };
 
 } // namespace altivane::testing

@@ -7,11 +7,13 @@
 #include "windows/flighteditor.h"
 #include "windows/flightlogwindow.h"
 #include "windows/measurement.h"
+#include "windows/simulator.h"
 
 #include <QSignalSpy>
 
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -60,6 +62,31 @@ void FillNextEditor(const QString &measured, bool *refused)
     poll->start(10);
 }
 
+// Runs check on the next modal dialog of that type once it shows, then closes it.
+template <typename Dialog>
+void OnNextDialog(std::function<void(Dialog *)> check)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, check] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        check(dialog);
+    });
+    poll->start(10);
+}
+
+QString WriteFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", name);
+    return path;
+}
+
 } // namespace
 
 class FlightLogWindowTest : public QObject
@@ -72,6 +99,11 @@ private slots:
     void NewFlightIsRecordedThroughTheEditor();
     void RefusedLogDisablesEverything();
     void MeasurementOffersTheAltitudeShown();
+    void LaunchDisplayRecordsItsFlight();
+    void AltimeterFileGivesThePeak_data();
+    void AltimeterFileGivesThePeak();
+    void OneStationFields_data();
+    void OneStationFields();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -193,6 +225,129 @@ void FlightLogWindowTest::MeasurementOffersTheAltitudeShown()
     QCOMPARE(spy[0][0].toDouble(), 101.5);
     measure("100", "90"); // the tool's quirk: about −2.29e9 m
     QVERIFY(!record->isEnabled());
+}
+
+// 「この飛行を記録」 at the end of a launch opens the log's editor on that design, motor and prediction.
+void FlightLogWindowTest::LaunchDisplayRecordsItsFlight()
+{
+    ActiveMainWindow shown;
+    QVERIFY(shown.Show());
+    shown.window.findChild<QAbstractButton *>(QStringLiteral("Simulate"))->click();
+    auto *display = shown.window.findChild<Simulator *>();
+    QVERIFY(display);
+    QTRY_VERIFY(Running(display, "Timer1"));
+    while (Running(display, "Timer1") || Running(display, "Timer2"))
+        Running(display, "Timer1") ? display->Timer1_Timer() : display->Timer2_Timer();
+    auto *record = Control<QPushButton>(display, QStringLiteral("RecordFlight"));
+    QVERIFY(record->isVisible());
+
+    std::optional<FlightRecord> offered;
+    OnNextDialog<FlightEditor>([&](FlightEditor *editor) {
+        offered = editor->Flight();
+        SaveShot(editor, QStringLiteral("flightlog_editor_from_launch"));
+        editor->reject();
+    });
+    record->click();
+    QVERIFY(offered);
+    QCOMPARE(offered->RocketName(), QStringLiteral("基準ロケット"));
+    QCOMPARE(offered->Design, DesignItems(testing_designs::ReferenceDesign()));
+    QCOMPARE(QString::fromStdString(offered->Engine.Designation), QStringLiteral("C6-5"));
+    QVERIFY(offered->Predicted && qRound(*offered->Predicted) == 366); // the reference design's flight
+    QVERIFY(!offered->Measured);
+    QVERIFY(shown.window.findChild<FlightLogWindow *>()->isVisible());
+}
+
+// The altimeter button reads the file the dialog gives; a file of more than two columns asks which
+// ones, offering what its header names (the altitude in feet here).
+void FlightLogWindowTest::AltimeterFileGivesThePeak_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("asksColumns");
+    QTest::addColumn<QString>("peak");
+    // 61 m at 2 s; no choice to make with two columns.
+    QTest::newRow("two columns") << QByteArray("t,h\n0,0\n1,40.5\n2,61\n3,58\n") << false << QStringLiteral("61.0");
+    // 300 ft × 0.3048 = 91.44 m, taken from the third column as the header names it.
+    QTest::newRow("column choice") << QByteArray("# logger\nTime [s],Temp [C],Altitude [ft]\n0,20,0\n1,19,300\n2,19,250\n")
+                                   << true << QStringLiteral("91.4");
+}
+
+void FlightLogWindowTest::AltimeterFileGivesThePeak()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, asksColumns);
+    QFETCH(QString, peak);
+    ScriptedOpenFile files;
+    files.answers << WriteFile(*m_dir, "altimeter.csv", file);
+    FlightEditor editor(Flight("C6-5", QStringLiteral("2026-05-03T10:30"), std::nullopt, QString()), nullptr, &files);
+    editor.show();
+    bool asked = false;
+    if (asksColumns) {
+        OnNextDialog<QDialog>([&](QDialog *dialog) {
+            asked = dialog->objectName() == QStringLiteral("AltimeterColumns");
+            QCOMPARE(Control<QComboBox>(dialog, QStringLiteral("TimeColumn"))->currentIndex(), 0);
+            QCOMPARE(Control<QComboBox>(dialog, QStringLiteral("AltitudeColumn"))->currentText(), QStringLiteral("3 列目: Altitude [ft]"));
+            QCOMPARE(Control<QComboBox>(dialog, QStringLiteral("Unit"))->currentIndex(), 1);
+            SaveShot(dialog, QStringLiteral("flightlog_altimeter_columns"));
+            dialog->accept();
+        });
+    }
+    Control<QPushButton>(&editor, QStringLiteral("Altimeter"))->click();
+    QCOMPARE(asked, asksColumns);
+    QCOMPARE(Control<QLineEdit>(&editor, QStringLiteral("Measured"))->text(), peak);
+    QCOMPARE(Control<QComboBox>(&editor, QStringLiteral("Method"))->currentText(), QStringLiteral("高度計"));
+    SaveShot(&editor, QStringLiteral("flightlog_editor_altimeter"));
+    editor.accept();
+    QCOMPARE(editor.Flight().Method, MeasureMethod::Altimeter);
+    QCOMPARE(editor.Flight().Curve.size(), std::size_t(asksColumns ? 3 : 4));
+}
+
+// Distance, eye height and angle give the altitude as the measurement window does; a bad field is
+// named with its reason and takes the keyboard; an angle that gives no height above the ground is refused.
+void FlightLogWindowTest::OneStationFields_data()
+{
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("eyeHeight");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("measured"); // empty when refused
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("blamed");
+    QTest::newRow("100 · tan 45° + 1.5") << "100" << "1.5" << "45" << "101.5" << QString() << QString();
+    QTest::newRow("blank distance") << "" << "1.5" << "45" << QString() << QStringLiteral("距離 (L) [m] が空欄です。")
+                                    << QStringLiteral("Distance");
+    QTest::newRow("letters in the eye height") << "100" << "x" << "45" << QString()
+                                               << QStringLiteral("高さ (T) [m] の「x」は半角の数値として読めません。")
+                                               << QStringLiteral("EyeHeight");
+    // 90° lands just past a right angle in single precision: about −2.29e9 m, no altitude to keep.
+    QTest::newRow("90 degrees") << "100" << "1.5" << "90" << QString()
+                                << QStringLiteral("求めた高度 -2.287733E+09 m は到達高度になりません（0 m より高く 1000000 m 未満）。角度 (∠A) [度] を確かめて下さい。")
+                                << QStringLiteral("Elevation");
+}
+
+void FlightLogWindowTest::OneStationFields()
+{
+    QFETCH(QString, distance);
+    QFETCH(QString, eyeHeight);
+    QFETCH(QString, angle);
+    QFETCH(QString, measured);
+    QFETCH(QString, message);
+    QFETCH(QString, blamed);
+    FlightEditor editor(Flight("C6-5", QStringLiteral("2026-05-03T10:30"), std::nullopt, QString()));
+    editor.show();
+    Control<QLineEdit>(&editor, QStringLiteral("Distance"))->setText(distance);
+    Control<QLineEdit>(&editor, QStringLiteral("EyeHeight"))->setText(eyeHeight);
+    Control<QLineEdit>(&editor, QStringLiteral("Elevation"))->setText(angle);
+    SeenMessage seen;
+    if (!message.isEmpty())
+        AnswerNextMessageBox(QMessageBox::Ok, &seen);
+    Control<QPushButton>(&editor, QStringLiteral("OneStation"))->click();
+    QCOMPARE(seen.text, message);
+    QCOMPARE(Control<QLineEdit>(&editor, QStringLiteral("Measured"))->text(), measured);
+    if (message.isEmpty()) {
+        QCOMPARE(Control<QComboBox>(&editor, QStringLiteral("Method"))->currentText(), QStringLiteral("1 点測定"));
+        SaveShot(&editor, QStringLiteral("flightlog_editor_one_station"));
+    } else {
+        QCOMPARE(editor.focusWidget(), Control<QLineEdit>(&editor, blamed));
+    }
 }
 
 ALTIVANE_TEST_MAIN(FlightLogWindowTest)

@@ -2,7 +2,6 @@
 // design field, and it takes the typing in its own fields.
 
 #include "app/mainwindow.h"
-#include "fakes.h"
 #include "guitest.h"
 #include "windows/flightplanview.h"
 
@@ -19,15 +18,11 @@ class FlightPlanShortcutTest : public QObject
 private slots:
     void ctrlTOpensThePlanFromADesignField()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (!altivane::testing::OnXServer())
             QSKIP("shortcuts and focus need a real X server");
-        altivane::testing::RecordingAssociation association;
-        altivane::testing::ScriptedDialog dialog;
-        Main main(association, dialog);
-        main.show();
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        main.OpenDesignFile(QStringLiteral(ALTIVANE_TEST_DATA "/reference.avn"));
+        altivane::testing::ActiveMainWindow shown;
+        QVERIFY(shown.Show());
+        Main &main = shown.window;
         auto *mass = main.findChild<QLineEdit *>(QStringLiteral("Text15"));
         mass->setFocus();
         QTRY_VERIFY(mass->hasFocus());

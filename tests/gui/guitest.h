@@ -3,7 +3,9 @@
 // Shared by the window tests: a platform default so the binaries also start without a display
 // (test discovery runs them at build time), and a PNG of each window for anyone to look at.
 
+#include "app/mainwindow.h"
 #include "app/translations.h"
+#include "fakes.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QString>
 #include <QTemporaryDir>
@@ -47,6 +50,31 @@ T *Control(const QObject *window, const QString &name)
         qFatal("no control %s", qPrintable(name));
     return control;
 }
+
+// Whether the tests run on a real X server: focus and shortcuts are tested only there.
+inline bool OnXServer()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The main window over fakes, shown as the active window with the reference design open: where
+// the tests that drive the program from the main window's keyboard begin.
+struct ActiveMainWindow {
+    RecordingAssociation association;
+    ScriptedDialog dialog;
+    Main window{association, dialog};
+
+    // False when the window never became active.
+    [[nodiscard]] bool Show()
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        window.OpenDesignFile(QStringLiteral(ALTIVANE_TEST_DATA "/reference.avn"));
+        return true;
+    }
+};
 
 // What the launch display's sky says now: "3", "2", "1", "FIRE!!", or nothing.
 inline QString Sky(const QWidget *display)
