@@ -19,12 +19,13 @@ void FlightLogWindow::記録用紙を印刷_Click()
     // The chosen flight's day, place, rocket and motor; without one, today and the current design.
     TrackingSheetFacts facts;
     const std::optional<qint64> id = SelectedId();
-    const auto chosen = std::find_if(m_flights.begin(), m_flights.end(), [&](const FlightRecord &f) { return id && f.Id == *id; });
-    if (chosen != m_flights.end()) {
+    const std::vector<FlightRow> &rows = m_model->Rows();
+    const auto chosen = std::find_if(rows.begin(), rows.end(), [&](const FlightRow &f) { return id && f.Id == *id; });
+    if (chosen != rows.end()) {
         facts.Date = chosen->Date.section(u'T', 0, 0).toStdString();
         facts.Place = chosen->Place.toStdString();
-        facts.Rocket = chosen->Design[0];
-        facts.Motor = chosen->Engine.Designation;
+        facts.Rocket = chosen->Rocket.toStdString();
+        facts.Motor = chosen->Engine.toStdString();
     } else {
         const auto [design, engine] = m_current();
         facts.Date = QDate::currentDate().toString(Qt::ISODate).toStdString();
