@@ -2,6 +2,7 @@
 
 #include "analysis/checkedmath.h"
 
+#include <array>
 #include <string_view>
 
 namespace altivane {
@@ -59,11 +60,27 @@ Computed<float> LengthRatio(float totalLengthMm, float bodyDiameterMm)
     return math.Finish(ratio);
 }
 
+std::string_view AdviceText(float lengthRatio, float stabilityRatio)
+{
+    // Three length sentences by four stability sentences, joined once.
+    static const std::array<std::string, 12> texts = [] {
+        constexpr float lengthRatios[] = {StubbyBelow, (StubbyBelow + SlenderFrom) / 2, SlenderFrom};
+        constexpr StabilityBand bands[] = {StabilityBand::Negative, StabilityBand::Overlapping, StabilityBand::Ideal,
+                                           StabilityBand::NoseHeavy};
+        std::array<std::string, 12> joined;
+        for (std::size_t l = 0; l < 3; ++l) {
+            for (std::size_t b = 0; b < 4; ++b)
+                joined[l * 4 + b] = std::string(LengthSentence(lengthRatios[l])).append(StabilityAdvice(bands[b]));
+        }
+        return joined;
+    }();
+    const std::size_t length = lengthRatio <= StubbyBelow ? 0 : lengthRatio < SlenderFrom ? 1 : 2;
+    return texts[length * 4 + std::size_t(StabilityBandOf(stabilityRatio))];
+}
+
 std::string Advice(float lengthRatio, float stabilityRatio)
 {
-    std::string advice(LengthSentence(lengthRatio));
-    advice += StabilityAdvice(StabilityBandOf(stabilityRatio));
-    return advice;
+    return std::string(AdviceText(lengthRatio, stabilityRatio));
 }
 
 } // namespace altivane

@@ -30,7 +30,7 @@ FileReport InputFailed(const QString &path, const RunFailure &failure, const Loa
     line.Bool("ok", false).String("error", QStringLiteral("input"));
     if (const std::optional<int> item = BlamedItem(failure)) {
         const std::string_view caption = DesignItemCaption(*item);
-        line.Integer("item", *item).String("field", QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+        line.Integer("item", *item).Utf8String("field", caption);
     }
     QString message;
     if (failure.Cause == FailureCause::NoEngine) {
@@ -131,9 +131,9 @@ FileReport FileFailed(const QString &path, const DesignFileError &error)
 JsonLine ResultMembers(const SimulationResult &result)
 {
     JsonLine line;
-    line.String("RocketName", Utf8(result.RocketName))
-        .String("DesignerName", Utf8(result.DesignerName))
-        .String("EngineType", Utf8(result.EngineType))
+    line.Utf8String("RocketName", result.RocketName)
+        .Utf8String("DesignerName", result.DesignerName)
+        .Utf8String("EngineType", result.EngineType)
         .DisplayedFigure("TotalLength", result.TotalLength)
         .DisplayedFigure("BodyDiameter", result.BodyDiameter)
         .DisplayedFigure("AverageMass", result.AverageMass)
@@ -143,7 +143,7 @@ JsonLine ResultMembers(const SimulationResult &result)
         .DisplayedFigure("DragCoefficient", result.DragCoefficient)
         .Integer("Altitude", result.Altitude)
         .DisplayedFigure("BurnoutSpeed", result.BurnoutSpeed)
-        .String("Advice", Utf8(result.Advice));
+        .Utf8String("Advice", result.Advice);
     return line;
 }
 
@@ -151,8 +151,7 @@ JsonLine &AddRunFailure(JsonLine &line, Failure failure)
 {
     const QString error = failure == Failure::MethodNotChosen ? QStringLiteral("method") : QStringLiteral("input");
     const std::string_view message = FailureMessage(failure);
-    return line.String("error", error)
-        .String("message", QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    return line.String("error", error).Utf8String("message", message);
 }
 
 FileReport AnalyseFile(const QString &path, bool details)

@@ -1,9 +1,8 @@
 #include "cli/jsonline.h"
 
 #include "design/numbers.h"
+#include "io/pathbytes.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <array>
 #include <cassert>
@@ -14,11 +13,85 @@ namespace altivane {
 
 namespace {
 
-// A string as a JSON string token, escaped by Qt.
-QByteArray StringToken(const QString &text)
+constexpr char HexDigits[] = "0123456789abcdef";
+
+// Appends an ASCII character as a JSON string holds it: the quote, the backslash and the control
+// characters escaped (the short forms where JSON has one, \u00XX otherwise), as Qt's JSON writer
+// writes them, so that lines stay as they were.
+void AppendAscii(QByteArray &out, char16_t c)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2); // without the brackets of ["..."]
+    if (c >= 0x20 && c != u'"' && c != u'\\') {
+        out += char(c);
+        return;
+    }
+    out += '\\';
+    switch (c) {
+    case u'"': out += '"'; return;
+    case u'\\': out += '\\'; return;
+    case u'\b': out += 'b'; return;
+    case u'\f': out += 'f'; return;
+    case u'\n': out += 'n'; return;
+    case u'\r': out += 'r'; return;
+    case u'\t': out += 't'; return;
+    default: break;
+    }
+    const char escape[] = {'u', '0', '0', HexDigits[c >> 4], HexDigits[c & 0xF]};
+    out.append(escape, sizeof escape);
+}
+
+// Appends text as a JSON string token, in UTF-8. A lone surrogate has no UTF-8 form: it goes as
+// its \uXXXX escape.
+void AppendStringToken(QByteArray &out, QStringView text)
+{
+    out += '"';
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    while (p != end) {
+        const char16_t c = *p++;
+        if (c < 0x80) {
+            AppendAscii(out, c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && p != end && QChar::isLowSurrogate(*p)) {
+            const char32_t code = QChar::surrogateToUcs4(c, *p++);
+            out += char(0xF0 | (code >> 18));
+            out += char(0x80 | ((code >> 12) & 0x3F));
+            out += char(0x80 | ((code >> 6) & 0x3F));
+            out += char(0x80 | (code & 0x3F));
+        } else {
+            const char escape[] = {'\\', 'u', HexDigits[c >> 12], HexDigits[(c >> 8) & 0xF], HexDigits[(c >> 4) & 0xF],
+                                   HexDigits[c & 0xF]};
+            out.append(escape, sizeof escape);
+        }
+    }
+    out += '"';
+}
+
+// The same for a UTF-8 text: valid UTF-8 is copied as it is, but for the escapes; anything else
+// goes the way of QString::fromUtf8 (U+FFFD for what does not read).
+void AppendUtf8Token(QByteArray &out, std::string_view text)
+{
+    if (!IsValidUtf8(text.data(), qsizetype(text.size()))) {
+        AppendStringToken(out, QString::fromUtf8(text.data(), qsizetype(text.size())));
+        return;
+    }
+    out += '"';
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(text.data() + runStart, qsizetype(i - runStart));
+        AppendAscii(out, c);
+        runStart = i + 1;
+    }
+    out.append(text.data() + runStart, qsizetype(text.size() - runStart));
+    out += '"';
 }
 
 // The shortest text that reads back as the same value; null for infinity and NaN, which JSON
@@ -35,20 +108,36 @@ QByteArray ShortestText(T value)
 
 } // namespace
 
-JsonLine &JsonLine::Member(std::string_view key, const QByteArray &valueText)
+void JsonLine::Key(std::string_view key)
 {
     // Keys are this program's own ASCII names, so they need no escaping.
     assert(key.find_first_of("\"\\") == std::string_view::npos);
+    if (m_members.isEmpty())
+        m_members.reserve(LineReserve);
     m_members += ",\"";
     m_members.append(key.data(), static_cast<qsizetype>(key.size()));
     m_members += "\":";
+}
+
+JsonLine &JsonLine::Member(std::string_view key, QByteArrayView valueText)
+{
+    Key(key);
     m_members += valueText;
     return *this;
 }
 
 JsonLine &JsonLine::String(std::string_view key, const QString &value)
 {
-    return Member(key, StringToken(value));
+    Key(key);
+    AppendStringToken(m_members, value);
+    return *this;
+}
+
+JsonLine &JsonLine::Utf8String(std::string_view key, std::string_view value)
+{
+    Key(key);
+    AppendUtf8Token(m_members, value);
+    return *this;
 }
 
 JsonLine &JsonLine::Bool(std::string_view key, bool value)
@@ -58,7 +147,9 @@ JsonLine &JsonLine::Bool(std::string_view key, bool value)
 
 JsonLine &JsonLine::Integer(std::string_view key, std::int64_t value)
 {
-    return Member(key, QByteArray::number(value));
+    std::array<char, 24> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return Member(key, QByteArrayView(buffer.data(), result.ptr - buffer.data()));
 }
 
 JsonLine &JsonLine::Null(std::string_view key)
@@ -68,7 +159,15 @@ JsonLine &JsonLine::Null(std::string_view key)
 
 JsonLine &JsonLine::Strings(std::string_view key, const QStringList &values)
 {
-    return Member(key, QJsonDocument(QJsonArray::fromStringList(values)).toJson(QJsonDocument::Compact));
+    Key(key);
+    m_members += '[';
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            m_members += ',';
+        AppendStringToken(m_members, values[i]);
+    }
+    m_members += ']';
+    return *this;
 }
 
 JsonLine &JsonLine::Objects(std::string_view key, const QList<JsonLine> &objects)
@@ -81,7 +180,28 @@ JsonLine &JsonLine::Objects(std::string_view key, const QList<JsonLine> &objects
 
 JsonLine &JsonLine::Object(std::string_view key, const JsonLine &object)
 {
-    return Member(key, object.Text());
+    Key(key);
+    object.AppendTo(m_members);
+    return *this;
+}
+
+void JsonLine::AppendTo(QByteArray &out) const
+{
+    if (m_members.isEmpty()) {
+        out += "{}";
+        return;
+    }
+    out += '{';
+    out += QByteArrayView(m_members).sliced(1);
+    out += '}';
+}
+
+QByteArray JsonLine::Text() const
+{
+    QByteArray text;
+    text.reserve(m_members.size() + 1);
+    AppendTo(text);
+    return text;
 }
 
 // JSON has no token for infinity or NaN; a finished run never holds one, but null keeps the
@@ -90,7 +210,8 @@ JsonLine &JsonLine::DisplayedFigure(std::string_view key, float value)
 {
     if (!std::isfinite(value))
         return Member(key, "null");
-    return Member(key, QByteArray::fromStdString(DisplayNumber(value)));
+    const std::string text = DisplayNumber(value);
+    return Member(key, QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 JsonLine &JsonLine::ExactDouble(std::string_view key, std::optional<double> value)

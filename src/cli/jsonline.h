@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,12 +13,13 @@
 namespace altivane {
 
 // One compact JSON object, written member by member in the order they are added. Strings are
-// escaped by Qt's JSON writer; numbers go in as finished texts, because QJsonDocument writes a
+// escaped as Qt's JSON writer escapes them; numbers go in as finished texts, because QJsonDocument writes a
 // float's double value (59.6f as 59.599998474121094) where the figure must read as displayed.
 class JsonLine
 {
 public:
     JsonLine &String(std::string_view key, const QString &value);
+    JsonLine &Utf8String(std::string_view key, std::string_view value); // the same for a UTF-8 text
     JsonLine &Bool(std::string_view key, bool value);
     JsonLine &Integer(std::string_view key, std::int64_t value);
     JsonLine &Null(std::string_view key);
@@ -34,10 +36,13 @@ public:
     // The shortest text that reads back as the same double (unrounded figures); null for none.
     JsonLine &ExactDouble(std::string_view key, std::optional<double> value);
 
-    QByteArray Text() const { return m_members.isEmpty() ? QByteArray("{}") : '{' + m_members.mid(1) + '}'; }
+    QByteArray Text() const;
+    void AppendTo(QByteArray &out) const; // Text() added to out
 
 private:
-    JsonLine &Member(std::string_view key, const QByteArray &valueText);
+    static constexpr qsizetype LineReserve = 1024; // a whole line of analyse --details fits
+    void Key(std::string_view key);
+    JsonLine &Member(std::string_view key, QByteArrayView valueText);
 
     QByteArray m_members; // ",\"key\":value" for each member
 };

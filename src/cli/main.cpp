@@ -24,7 +24,6 @@
 #include "io/pathbytes.h"
 #include "io/systemreason.h"
 
-#include <QHash>
 
 #include <algorithm>
 #include <iterator>
@@ -32,7 +31,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -74,52 +75,84 @@ QCommandLineOption ValueOption(const char *name, const char *description)
     return QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(description), QStringLiteral("TEXT"));
 }
 
-// The arguments as given: each one's bytes kept whole, also in a file name that is not UTF-8.
-QStringList RawArguments(int argc, char *argv[])
+// One argument as given: its bytes kept whole, also in a file name that is not UTF-8.
+QString RawArgument(const char *argument)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << altivane::PathFromBytes(QByteArray(argv[i]));
-    return arguments;
+    return altivane::PathFromBytes(QByteArray::fromRawData(argument, qsizetype(std::strlen(argument))));
 }
 
+// The arguments split the way the option parser reads them, without a copy of every file name: a
+// call over a hundred thousand files keeps only their places. The parser is given the program's
+// name, the options with the values they take, "--" and the command's name; the command's own
+// arguments are made one at a time from argv when they are used.
+struct SplitArguments {
+    QStringList ForParser;
+    std::vector<int> Places; // argv indices of the command's arguments, in order
+};
+
 // An argument that begins with "-" but is no option of ours and names an existing file is that
-// file: it is handed to the parser as "./-name" and reported under its own name again.
-QStringList FilesBeginningWithDash(const QStringList &arguments, const QList<QCommandLineOption> &options, QHash<QString, QString> &originals)
+// file: the parser sees it as "./-name" and the command gets it under its own name again.
+SplitArguments SplitArgumentList(int argc, char *argv[], const QList<QCommandLineOption> &options)
 {
-    const auto isOption = [&](const QString &argument) {
-        const QString name = argument.section(u'=', 0, 0).mid(argument.startsWith(u"--") ? 2 : 1);
+    const auto optionNamed = [&](const QString &name) -> const QCommandLineOption * {
         for (const QCommandLineOption &option : options) {
             if (option.names().contains(name))
-                return true;
+                return &option;
         }
-        return false;
+        return nullptr;
+    };
+    const auto isOption = [&](const QString &argument) {
+        return optionNamed(argument.section(u'=', 0, 0).mid(argument.startsWith(u"--") ? 2 : 1)) != nullptr;
     };
     const auto takesValue = [&](const QString &argument) {
-        const QString name = argument.mid(argument.startsWith(u"--") ? 2 : 1);
-        for (const QCommandLineOption &option : options) {
-            if (option.names().contains(name) && !option.valueName().isEmpty())
-                return true;
-        }
-        return false;
+        const QCommandLineOption *option = optionNamed(argument.mid(argument.startsWith(u"--") ? 2 : 1));
+        return option && !option->valueName().isEmpty();
     };
-    QStringList result;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
+
+    SplitArguments split;
+    split.ForParser << RawArgument(argv[0]);
+    bool optionsEnded = false; // as the check for files beginning with "-" sees it
+    bool onlyPositional = false; // as the parser sees it: after "--"
+    bool valueNext = false;      // the parser takes the next argument as an option's value
+    bool named = false;          // the command's name has been seen
+    QString previous = split.ForParser.front();
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = RawArgument(argv[i]);
+        QString given = argument;
         struct stat info {};
-        const bool candidate = i > 0 && !optionsEnded && argument.size() > 1 && argument.startsWith(u'-')
-            && !isOption(argument) && !takesValue(arguments[i - 1]);
-        if (candidate && ::stat(altivane::PathBytes(argument).constData(), &info) == 0) {
-            const QString shown = QStringLiteral("./") + argument;
-            originals.insert(shown, argument);
-            result << shown;
-            continue;
+        const bool candidate = !optionsEnded && argument.size() > 1 && argument.startsWith(u'-')
+            && !isOption(argument) && !takesValue(previous);
+        const bool dashFile = candidate && ::stat(argv[i], &info) == 0;
+        if (dashFile)
+            given = QStringLiteral("./") + argument;
+        else
+            optionsEnded = optionsEnded || argument == QStringLiteral("--");
+        previous = argument;
+
+        // The parser's own reading: a long option without "=" whose option takes a value takes
+        // the next argument; "--" ends the options; a lone "-" and anything else is positional.
+        bool positional = false;
+        if (valueNext) {
+            valueNext = false;
+        } else if (onlyPositional) {
+            positional = true;
+        } else if (given == QStringLiteral("--")) {
+            onlyPositional = true;
+        } else if (given.startsWith(u"--")) {
+            valueNext = !given.contains(u'=') && takesValue(given);
+        } else if (!given.startsWith(u'-') || given.size() == 1) {
+            positional = true;
         }
-        optionsEnded = optionsEnded || (i > 0 && argument == QStringLiteral("--"));
-        result << argument;
+        if (!positional) {
+            split.ForParser << given;
+        } else if (!named) {
+            split.ForParser << given;
+            named = true;
+        } else {
+            split.Places.push_back(i);
+        }
     }
-    return result;
+    return split;
 }
 
 // The plan's inputs from its options, read as the window reads its fields; the first bad one is
@@ -231,12 +264,27 @@ struct Options {
     }
 };
 
-// What a command is given: the parsed options and its arguments after the command's name, file
-// names already restored to the names the user gave.
+// A command's arguments after its name, each made from argv when asked for, under the name the
+// user gave.
+class CommandArguments
+{
+public:
+    CommandArguments(char **argv, const std::vector<int> &places) : m_argv(argv), m_places(places) {}
+    qsizetype size() const { return qsizetype(m_places.size()); }
+    bool isEmpty() const { return m_places.empty(); }
+    QString operator[](qsizetype i) const { return RawArgument(m_argv[m_places[std::size_t(i)]]); }
+    QString value(qsizetype i) const { return i < size() ? (*this)[i] : QString(); }
+
+private:
+    char **m_argv;
+    const std::vector<int> &m_places;
+};
+
+// What a command is given: the parsed options and its arguments after the command's name.
 struct Invocation {
     const QCommandLineParser &Parser;
     const Options &Option;
-    QStringList Arguments;
+    CommandArguments Arguments;
 };
 
 // The outcome of a command: an exit status, or the usage problem to print.
@@ -259,8 +307,8 @@ Outcome ForEachFile(const Invocation &call, Report (*report)(const QString &path
     if (call.Arguments.isEmpty())
         return {UsageError, QStringLiteral("設計ファイルが指定されていません。")};
     int status = AllComputed;
-    for (const QString &path : call.Arguments) {
-        if (Print(report(path)) != AllComputed)
+    for (qsizetype i = 0; i < call.Arguments.size(); ++i) {
+        if (Print(report(call.Arguments[i])) != AllComputed)
             status = SomeFailed;
     }
     return {status, {}};
@@ -402,8 +450,8 @@ const Command Commands[] = {
          if (!inputs)
              return {UsageError, inputs.error()};
          int status = AllComputed;
-         for (const QString &path : call.Arguments) {
-             if (Print(altivane::PlanFile(path, inputs.value())) != AllComputed)
+         for (qsizetype i = 0; i < call.Arguments.size(); ++i) {
+             if (Print(altivane::PlanFile(call.Arguments[i], inputs.value())) != AllComputed)
                  status = SomeFailed;
          }
          return {status, {}};
@@ -445,9 +493,8 @@ int main(int argc, char *argv[])
                                  QStringLiteral("analyse"));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("設計ファイル (.avn)"), QStringLiteral("FILE..."));
 
-    QHash<QString, QString> dashFiles;
-    const QStringList given = FilesBeginningWithDash(RawArguments(argc, argv), options.All(), dashFiles);
-    if (!parser.parse(given))
+    const SplitArguments split = SplitArgumentList(argc, argv, options.All());
+    if (!parser.parse(split.ForParser))
         return Usage(parser, parser.errorText());
     if (parser.isSet(options.Help)) {
         std::fputs(parser.helpText().toUtf8().constData(), stdout);
@@ -464,10 +511,7 @@ int main(int argc, char *argv[])
     if (!OnlyOwnOptions(parser, command->OwnOptions(options)))
         return Usage(parser, command->WrongOption);
 
-    // A file name that begins with "-" goes back to the name the user gave, for every command.
-    Invocation call{parser, options, {}};
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        call.Arguments << dashFiles.value(arguments[i], arguments[i]);
+    const Invocation call{parser, options, CommandArguments(argv, split.Places)};
     const Outcome outcome = command->Run(call);
     if (!outcome.Problem.isEmpty())
         return Usage(parser, outcome.Problem);

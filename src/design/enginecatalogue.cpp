@@ -66,12 +66,22 @@ std::string FormatEngineValue(double value)
 
 std::optional<EngineFigureTexts> EngineFigureTextsFor(std::string_view designation)
 {
-    const auto row = EngineCatalogue::Find(designation);
-    if (!row)
-        return std::nullopt;
-    return EngineFigureTexts{FormatEngineValue(row->EngineMass), FormatEngineValue(row->PropellantMass),
-                             FormatEngineValue(row->TotalImpulse), FormatEngineValue(row->ThrustDuration),
-                             FormatEngineValue(row->DelayTime), std::string(row->Designation)};
+    // The catalogue is constant: its texts are made once.
+    static const std::array<EngineFigureTexts, Catalogue.size()> texts = [] {
+        std::array<EngineFigureTexts, Catalogue.size()> made;
+        for (std::size_t i = 0; i < Catalogue.size(); ++i) {
+            const EngineSpec &row = Catalogue[i];
+            made[i] = EngineFigureTexts{FormatEngineValue(row.EngineMass), FormatEngineValue(row.PropellantMass),
+                                        FormatEngineValue(row.TotalImpulse), FormatEngineValue(row.ThrustDuration),
+                                        FormatEngineValue(row.DelayTime), std::string(row.Designation)};
+        }
+        return made;
+    }();
+    for (std::size_t i = 0; i < Catalogue.size(); ++i) {
+        if (Catalogue[i].Designation == designation)
+            return texts[i];
+    }
+    return std::nullopt;
 }
 
 } // namespace altivane

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -78,6 +79,10 @@ Decimal SevenDigits(float value)
     return DecimalFromScientific(buffer.data());
 }
 
+constexpr std::uint64_t PowersOfTen[] = {1,          10,          100,          1'000,
+                                         10'000,     100'000,     1'000'000,    10'000'000,
+                                         100'000'000, 1'000'000'000, 10'000'000'000, 100'000'000'000};
+
 } // namespace
 
 Result<std::int32_t> RoundHalfEven(double value)
@@ -95,21 +100,25 @@ namespace {
 
 // The seven significant digits of a float as the integer digits (10^6 <= digits < 10^7) and the
 // power of ten of the last one, rounded from the float's exact binary value with halves to even,
-// as printf's "%.6e" does. Integer arithmetic keeps it exact; nothing when out of its fast range.
+// as printf's "%.6e" does. Integer arithmetic keeps it exact; nothing when out of its fast range
+// (zero, below 10^-5, from 2^23 on, infinite or NaN).
 std::optional<std::pair<std::uint64_t, int>> SevenDigitsFast(float magnitude)
 {
-    int binaryExponent = 0;
-    const float fraction = std::frexp(magnitude, &binaryExponent); // magnitude = fraction * 2^exp
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 24)); // 24-bit integer
-    const int shift = 24 - binaryExponent;                                      // magnitude = mantissa / 2^shift
-    int scale = 6 - static_cast<int>(std::floor(std::log10(magnitude)));        // digits = magnitude * 10^scale
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int biased = static_cast<int>((bits >> 23) & 0xFF);
+    if (biased == 0 || biased == 0xFF)
+        return std::nullopt; // zero, subnormal, infinite or NaN
+    const std::uint64_t mantissa = (bits & 0x7FFFFF) | 0x800000; // 24-bit integer
+    const int binaryExponent = biased - 126;                       // magnitude = mantissa / 2^(24 - exp)
+    const int shift = 24 - binaryExponent;
+    // log10(magnitude) lies in [(exp - 1) log10 2, exp log10 2); the loop corrects a guess one low.
+    constexpr int Log10Of2Times2To16 = 19729;
+    int scale = 6 - ((binaryExponent - 1) * Log10Of2Times2To16 >> 16); // digits = magnitude * 10^scale
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (scale < 0 || scale > 11 || shift < 1 || shift > 63)
             return std::nullopt;
-        std::uint64_t power = 1;
-        for (int i = 0; i < scale; ++i)
-            power *= 10;
-        const std::uint64_t scaled = mantissa * power; // < 2^24 * 10^11 < 2^64
+        const std::uint64_t scaled = mantissa * PowersOfTen[scale]; // < 2^24 * 10^11 < 2^64
         std::uint64_t digits = scaled >> shift;
         const std::uint64_t remainder = scaled & ((std::uint64_t{1} << shift) - 1);
         const std::uint64_t half = std::uint64_t{1} << (shift - 1);
@@ -123,6 +132,37 @@ std::optional<std::pair<std::uint64_t, int>> SevenDigitsFast(float magnitude)
             return std::pair{digits, -scale};
     }
     return std::nullopt;
+}
+
+// Seven significant digits and the power of ten of the last one, written plainly: no exponent,
+// "0" before the point below one, no trailing zeros.
+std::string PlainDigits(bool negative, std::uint64_t digits, int exponent)
+{
+    while (digits % 10 == 0) {
+        digits /= 10;
+        ++exponent;
+    }
+    std::array<char, 8> digitText{};
+    const auto [digitsEnd, error] = std::to_chars(digitText.data(), digitText.data() + digitText.size(), digits);
+    const int length = static_cast<int>(digitsEnd - digitText.data());
+    std::string text;
+    text.reserve(24);
+    if (negative)
+        text += '-';
+    if (exponent >= 0) {
+        text.append(digitText.data(), digitsEnd);
+        text.append(static_cast<std::size_t>(exponent), '0');
+    } else if (-exponent < length) {
+        const int pointAt = length + exponent;
+        text.append(digitText.data(), digitText.data() + pointAt);
+        text += '.';
+        text.append(digitText.data() + pointAt, digitsEnd);
+    } else {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-exponent - length), '0');
+        text.append(digitText.data(), digitsEnd);
+    }
+    return text;
 }
 
 } // namespace
@@ -185,6 +225,8 @@ std::string ShortestDecimal(double value)
 
 std::string DisplayNumber(float value)
 {
+    if (const auto fast = SevenDigitsFast(std::fabs(value)))
+        return PlainDigits(std::signbit(value), fast->first, fast->second);
     return PlainText(SevenDigits(value));
 }
 

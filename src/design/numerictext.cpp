@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 namespace altivane {
 
@@ -62,9 +66,58 @@ std::string_view Spelling(std::string_view text)
     return text;
 }
 
+// Exact powers of ten: every one of them is a double, and up to 10^10 a float.
+constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common short spelling, read in the same pass that checks it: at most nineteen digits with
+// an optional point and no exponent. When the digits as a whole number and the power of ten are
+// both exact in the type, one multiplication or division rounds the decimal correctly, so the
+// result is the one std::from_chars gives. Nothing when the text needs the general reading.
+template <typename Number>
+std::optional<Number> ShortDecimal(std::string_view text)
+{
+    constexpr int MaxDigits = 19;
+    constexpr std::uint64_t ExactBelow = std::uint64_t{1} << std::numeric_limits<Number>::digits;
+    constexpr int ExactPowers = std::is_same_v<Number, float> ? 10 : 22;
+    const char *p = text.data();
+    const char *end = p + text.size();
+    while (p != end && IsBlank(*p))
+        ++p;
+    while (p != end && IsBlank(end[-1]))
+        --end;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-'))
+        negative = *p++ == '-';
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = 0;
+    bool point = false;
+    for (; p != end; ++p) {
+        if (IsDigit(*p)) {
+            if (++count > MaxDigits)
+                return std::nullopt;
+            digits = digits * 10 + std::uint64_t(*p - '0');
+            fraction += point ? 1 : 0;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt; // an exponent, or a spelling for Spelling to judge
+        }
+    }
+    if (count == 0 || digits >= ExactBelow || fraction > ExactPowers)
+        return std::nullopt;
+    Number value = static_cast<Number>(digits);
+    if (fraction > 0)
+        value = value / static_cast<Number>(PowersOfTen[fraction]);
+    return negative ? -value : value;
+}
+
 template <typename Number>
 Result<Number> Parse(std::string_view text)
 {
+    if (const std::optional<Number> quick = ShortDecimal<Number>(text))
+        return *quick;
     const std::string_view number = Spelling(text);
     if (number.empty())
         return Failure::InputError;

@@ -37,10 +37,16 @@ std::optional<std::string> FromCodePage932(std::string_view bytes)
 {
     if (IsAscii(bytes))
         return std::string(bytes);
-    QStringDecoder decoder(CodePageName, QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (!decoder.isValid() || decoder.hasError())
+    // One decoder for the texts of a thread, since making one looks the converter up each time.
+    // Qt's resetState() leaves a converter's error standing, so one that failed is replaced.
+    thread_local std::optional<QStringDecoder> decoder;
+    if (!decoder)
+        decoder.emplace(CodePageName, QStringConverter::Flag::Stateless);
+    const QString text = decoder->decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (!decoder->isValid() || decoder->hasError()) {
+        decoder.reset();
         return std::nullopt;
+    }
     return text.toStdString();
 }
 

@@ -74,11 +74,10 @@ QString ItemText(QString text)
     return text;
 }
 
-// Reads at most MaxDesignBytes of a regular file. Looks before opening, and opens without
-// waiting, so that a pipe or a device never holds the program up.
-Result<QByteArray, DesignFileError> ReadFileStart(const QString &path, qint64 &fileSize)
+// What a name that could not be opened as a regular file is: the reason a look at it gives, as
+// when it is looked at before opening.
+DesignFileError NotOpened(const QString &path, const QByteArray &name, int openError)
 {
-    const QByteArray name = PathBytes(path);
     struct stat info {};
     if (::stat(name.constData(), &info) != 0)
         return OpenFailed(path, errno);
@@ -86,12 +85,22 @@ Result<QByteArray, DesignFileError> ReadFileStart(const QString &path, qint64 &f
         return OpenFailed(path, EISDIR);
     if (!S_ISREG(info.st_mode))
         return Problem(DesignFileProblem::NotRegular, path);
+    return OpenFailed(path, openError);
+}
 
+// Reads at most MaxDesignBytes of a regular file. Opens without waiting and looks at what was
+// opened before reading, so that a pipe or a device never holds the program up.
+Result<QByteArray, DesignFileError> ReadFileStart(const QString &path, qint64 &fileSize)
+{
+    const QByteArray name = PathBytes(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return OpenFailed(path, errno);
+        return NotOpened(path, name, errno);
+    struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
+        if (S_ISDIR(info.st_mode))
+            return OpenFailed(path, EISDIR);
         return Problem(DesignFileProblem::NotRegular, path);
     }
     fileSize = info.st_size;
@@ -115,6 +124,19 @@ Result<QByteArray, DesignFileError> ReadFileStart(const QString &path, qint64 &f
     }
     ::close(fd);
     return bytes;
+}
+
+// The length of a valid UTF-8 text in UTF-16 code units, as a text box counts its characters:
+// one for each sequence, two for one beyond U+FFFF.
+qsizetype Utf16Length(std::string_view utf8)
+{
+    qsizetype length = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        length += (byte & 0xC0) != 0x80 ? 1 : 0;
+        length += byte >= 0xF0 ? 1 : 0;
+    }
+    return length;
 }
 
 bool AllAscii(const std::string &text)
@@ -180,7 +202,7 @@ Result<LoadedDesign, DesignFileError> LoadDesignFile(const QString &path)
             return failure;
         }
         // A text box holds no more: the rest would be cut off when shown and lost at the next save.
-        const qsizetype length = QString::fromStdString(*text).size();
+        const qsizetype length = Utf16Length(*text);
         if (length > MaxItemCharacters) {
             DesignFileError failure = AtItem(DesignFileProblem::ItemTooLong, path, i + 1);
             failure.Length = length;

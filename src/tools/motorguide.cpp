@@ -49,14 +49,14 @@ FlightVerdict VerdictOf(const std::optional<AnalysisRun> &run, const std::option
     return FlightVerdict::NoseHeavy;
 }
 
-Result<AnalysisRun, RunFailure> RunOnMotor(const Result<DesignInputs, RunFailure> &design, const EngineFigureTexts &figures)
+Result<AnalysisRun, RunFailure> RunOnMotor(const Result<DesignInputs, RunFailure> &design,
+                                           const Result<MotorInputs, RunFailure> &motor)
 {
     if (!design)
         return design.error();
-    Result<MotorInputs, RunFailure> motor = ReadMotorInputs(figures);
     if (!motor)
         return motor.error();
-    return ComputeRun(RunInputs{design.value(), std::move(motor).value()});
+    return ComputeRun(design.value(), motor.value());
 }
 
 // Where a run stopped, in one short phrase for the guide's table.
@@ -129,12 +129,19 @@ std::optional<EjectionTiming> EjectionAt(double apogeeTime, int delayTime)
 
 std::vector<MotorGuideRow> MotorGuide(const RocketDesign &design)
 {
-    // The catalogue is constant, so its figure texts are made once.
-    static const std::vector<EngineFigureTexts> figures = [] {
-        std::vector<EngineFigureTexts> texts;
-        for (const EngineSpec &engine : EngineCatalogue::Rows())
-            texts.push_back(EngineFigureTextsFor(engine.Designation).value());
-        return texts;
+    // The catalogue is constant, so its figure texts, and the motors read from them, are made once.
+    struct CatalogueMotor {
+        EngineFigureTexts Figures;
+        Result<MotorInputs, RunFailure> Read;
+    };
+    static const std::vector<CatalogueMotor> motors = [] {
+        std::vector<CatalogueMotor> read;
+        for (const EngineSpec &engine : EngineCatalogue::Rows()) {
+            EngineFigureTexts texts = EngineFigureTextsFor(engine.Designation).value();
+            Result<MotorInputs, RunFailure> inputs = ReadMotorInputs(texts);
+            read.push_back({std::move(texts), std::move(inputs)});
+        }
+        return read;
     }();
 
     // Each run is the design as it would be with that designation typed and confirmed, so the
@@ -142,15 +149,15 @@ std::vector<MotorGuideRow> MotorGuide(const RocketDesign &design)
     // and are read once; they are blamed before the motor, as in a single run.
     const Result<DesignInputs, RunFailure> designInputs = ReadDesignInputs(design);
     std::vector<MotorGuideRow> rows;
-    rows.reserve(figures.size());
-    for (std::size_t i = 0; i < figures.size(); ++i) {
+    rows.reserve(motors.size());
+    for (std::size_t i = 0; i < motors.size(); ++i) {
         const EngineSpec &engine = EngineCatalogue::Rows()[i];
         MotorGuideRow row;
         row.Engine = engine;
-        row.Figures = figures[i];
+        row.Figures = motors[i].Figures;
         // The analysis reads I and tb as single-precision numbers from their texts.
         row.AverageThrust = Shown(double(float(engine.TotalImpulse)) / double(float(engine.ThrustDuration))).value_or(0);
-        Result<AnalysisRun, RunFailure> run = RunOnMotor(designInputs, row.Figures);
+        Result<AnalysisRun, RunFailure> run = RunOnMotor(designInputs, motors[i].Read);
         if (run) {
             row.Run = std::move(run).value();
             const FlightFigures &flight = row.Run->Details.Flight;
