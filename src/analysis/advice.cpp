@@ -60,7 +60,7 @@ Computed<float> LengthRatio(float totalLengthMm, float bodyDiameterMm)
     return math.Finish(ratio);
 }
 
-std::string_view AdviceText(float lengthRatio, float stabilityRatio)
+std::string Advice(float lengthRatio, float stabilityRatio)
 {
     // Three length sentences by four stability sentences, joined once.
     static const std::array<std::string, 12> texts = [] {
@@ -76,11 +76,6 @@ std::string_view AdviceText(float lengthRatio, float stabilityRatio)
     }();
     const std::size_t length = lengthRatio <= StubbyBelow ? 0 : lengthRatio < SlenderFrom ? 1 : 2;
     return texts[length * 4 + std::size_t(StabilityBandOf(stabilityRatio))];
-}
-
-std::string Advice(float lengthRatio, float stabilityRatio)
-{
-    return std::string(AdviceText(lengthRatio, stabilityRatio));
 }
 
 } // namespace altivane

@@ -25,7 +25,5 @@ Computed<float> LengthRatio(float totalLengthMm, float bodyDiameterMm);
 // The two-sentence advice (UTF-8): a sentence on the length-to-diameter ratio, indented by a
 // full-width space, followed directly by one on the unrounded stability ratio.
 std::string Advice(float lengthRatio, float stabilityRatio);
-// The same advice as a view of a text made once for the program's life.
-std::string_view AdviceText(float lengthRatio, float stabilityRatio);
 
 } // namespace altivane

@@ -159,7 +159,7 @@ Computed<SimulationResult> Publishable(const DesignInputs &design, const std::st
     const Computed<float> lengthRatio = LengthRatio(result.TotalLength, result.BodyDiameter);
     if (!lengthRatio)
         return lengthRatio.error();
-    result.Advice = AdviceText(lengthRatio.value(), details.StabilityRatio);
+    result.Advice = Advice(lengthRatio.value(), details.StabilityRatio);
 
     const auto rounded = [&math](float value) { return math.Store(RoundOneDecimal(value), Quantity::DisplayFigures); };
     result.DragCoefficient = rounded(details.Drag.DragCoefficient);
@@ -322,11 +322,8 @@ Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs)
 
 Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs, double dragFactor)
 {
-    return ComputeRun(inputs.Design, inputs.Motor, dragFactor);
-}
-
-Result<AnalysisRun, RunFailure> ComputeRun(const DesignInputs &design, const MotorInputs &motor, double dragFactor)
-{
+    const DesignInputs &design = inputs.Design;
+    const MotorInputs &motor = inputs.Motor;
     const FinSet &fins = design.Shape.Fins;
     const float bodyDiameter = design.Shape.BodyDiameter;
     AnalysisDetails details;

@@ -176,9 +176,5 @@ Result<AnalysisRun, RunFailure> RunAnalysis(const RocketDesign &design, const En
 Result<AnalysisRun, RunFailure> RunAnalysis(const RocketDesign &design, const EngineFigureTexts &engine,
                                             double dragFactor);
 Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs, double dragFactor);
-// The same over a design read once and a motor, without putting the two together first (the
-// motor guide tries one design on every motor).
-Result<AnalysisRun, RunFailure> ComputeRun(const DesignInputs &design, const MotorInputs &motor,
-                                           double dragFactor = 1.0);
 
 } // namespace altivane

@@ -147,6 +147,8 @@ bool AllAscii(const std::string &text)
 // Whether the items look like text saved by an editor in UTF-8: some are not ASCII, all are UTF-8.
 bool LooksLikeUtf8(const DesignItemList &items)
 {
+    if (std::all_of(items.begin(), items.end(), AllAscii))
+        return false; // the common case, at a glance
     bool anyNonAscii = false;
     for (const std::string &item : items) {
         if (!IsValidUtf8(item.data(), qsizetype(item.size())))
@@ -188,14 +190,19 @@ Result<LoadedDesign, DesignFileError> LoadDesignFile(const QString &path)
     if (!bytes)
         return bytes.error();
 
-    const auto line = ReadDesignLineNotingCuts(std::string_view(bytes->constData(), std::size_t(bytes->size())));
+    auto line = ReadDesignLineNotingCuts(std::string_view(bytes->constData(), std::size_t(bytes->size())));
     if (!line)
         return Problem(fileSize > MaxDesignBytes ? DesignFileProblem::TooLarge : DesignFileProblem::NotDesignFile, path);
     const bool utf8 = LooksLikeUtf8(line->Items);
 
     DesignItemList items;
     for (int i = 0; i < DesignItemCount; ++i) {
-        auto text = FromCodePage932(line->Items[std::size_t(i)]);
+        std::string &raw = line->Items[std::size_t(i)];
+        if (AllAscii(raw) && qsizetype(raw.size()) <= MaxItemCharacters) {
+            items[std::size_t(i)] = std::move(raw); // the same in both encodings: nothing to convert
+            continue;
+        }
+        auto text = FromCodePage932(raw);
         if (!text) {
             DesignFileError failure = AtItem(DesignFileProblem::NotCodePage932, path, i + 1);
             failure.LooksLikeUtf8 = utf8;

@@ -49,14 +49,16 @@ FlightVerdict VerdictOf(const std::optional<AnalysisRun> &run, const std::option
     return FlightVerdict::NoseHeavy;
 }
 
-Result<AnalysisRun, RunFailure> RunOnMotor(const Result<DesignInputs, RunFailure> &design,
-                                           const Result<MotorInputs, RunFailure> &motor)
+// The run of the design read once on one catalogue motor; the design's failure comes first.
+Result<AnalysisRun, RunFailure> RunOnMotor(const Result<DesignInputs, RunFailure> &designRead,
+                                           std::optional<RunInputs> &inputs, const Result<MotorInputs, RunFailure> &motor)
 {
-    if (!design)
-        return design.error();
+    if (!inputs)
+        return designRead.error();
     if (!motor)
         return motor.error();
-    return ComputeRun(design.value(), motor.value());
+    inputs->Motor = motor.value();
+    return ComputeRun(*inputs);
 }
 
 // Where a run stopped, in one short phrase for the guide's table.
@@ -147,7 +149,11 @@ std::vector<MotorGuideRow> MotorGuide(const RocketDesign &design)
     // Each run is the design as it would be with that designation typed and confirmed, so the
     // published result names the motor it used. The design's fields are the same for every motor
     // and are read once; they are blamed before the motor, as in a single run.
-    const Result<DesignInputs, RunFailure> designInputs = ReadDesignInputs(design);
+    Result<DesignInputs, RunFailure> designInputs = ReadDesignInputs(design);
+    // One set of inputs, its motor changed from row to row: the design is not copied per motor.
+    std::optional<RunInputs> inputs;
+    if (designInputs)
+        inputs.emplace(RunInputs{std::move(designInputs).value(), {}});
     std::vector<MotorGuideRow> rows;
     rows.reserve(motors.size());
     for (std::size_t i = 0; i < motors.size(); ++i) {
@@ -157,7 +163,7 @@ std::vector<MotorGuideRow> MotorGuide(const RocketDesign &design)
         row.Figures = motors[i].Figures;
         // The analysis reads I and tb as single-precision numbers from their texts.
         row.AverageThrust = Shown(double(float(engine.TotalImpulse)) / double(float(engine.ThrustDuration))).value_or(0);
-        Result<AnalysisRun, RunFailure> run = RunOnMotor(designInputs, motors[i].Read);
+        Result<AnalysisRun, RunFailure> run = RunOnMotor(designInputs, inputs, motors[i].Read);
         if (run) {
             row.Run = std::move(run).value();
             const FlightFigures &flight = row.Run->Details.Flight;

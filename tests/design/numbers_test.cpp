@@ -183,5 +183,25 @@ TEST(OneDecimal, AgreesWithThePrintedDigitsAcrossTheRange)
     }
 }
 
+TEST(DisplayNumber, AgreesWithSevenPrintedDigitsAcrossTheRange)
+{
+    // Where printf's "%.7g" writes plainly (10^-4 up to 10^7) it gives the launch display's text.
+    std::vector<float> samples;
+    for (float start : {1e-4f, 0.0999f, 0.2f, 9.9f, 311.2f, 99999.9f, 8388000.0f}) {
+        float x = start;
+        for (int i = 0; i < 20000; ++i, x = std::nextafter(x, 1e30f))
+            samples.push_back(x);
+    }
+    for (double magnitude = 1e-4; magnitude < 1e7; magnitude *= 1.0007)
+        samples.push_back(static_cast<float>(magnitude));
+    char printed[64];
+    for (float x : samples) {
+        for (float value : {x, -x}) {
+            std::snprintf(printed, sizeof printed, "%.7g", static_cast<double>(value));
+            ASSERT_EQ(DisplayNumber(value), printed) << std::hexfloat << value;
+        }
+    }
+}
+
 } // namespace
 } // namespace altivane

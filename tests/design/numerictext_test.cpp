@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace altivane {
 namespace {
@@ -81,6 +85,35 @@ TEST(NumericText, SingleReadingConvertsTheTextDirectly)
     EXPECT_EQ(NumericTextSingle("0.1").value(), 0.1f);
     EXPECT_EQ(NumericTextSingle(" 5 ").value(), 5.0f);
     EXPECT_FALSE(NumericTextSingle("1e39")); // beyond single precision
+}
+
+TEST(NumericText, ReadsAsFromCharsDoesAroundTheShortSpelling)
+{
+    // Short plain decimals are read without std::from_chars; they must round as it does, also at
+    // the edges of that reading: 19 digits, 2^24 and 2^53, ten and twenty-two decimals.
+    std::vector<std::string> texts = {"16777216", "16777217", "16777219", "9007199254740993", "9007199254740992",
+                                      "1234567890123456789", "12345678901234567890", "0.1234567891",
+                                      "0.12345678912", "0.1000000000000000000000", "0.0000000000000000000001",
+                                      "3.4028235", "-0.0", "00000000000000000001.5", "123456.75", "7.0000005"};
+    std::uint64_t state = 21;
+    const auto next = [&state] { return state = state * 6364136223846793005u + 1442695040888963407u; };
+    for (int i = 0; i < 200000; ++i) {
+        std::string digits = std::to_string(next() >> (next() % 64));
+        const std::size_t point = next() % (digits.size() + 1);
+        if (next() % 4 != 0)
+            digits.insert(point, ".");
+        texts.push_back((next() % 3 == 0 ? "-" : "") + digits);
+    }
+    for (const std::string &text : texts) {
+        const std::string_view number = text[0] == '-' || text[0] == '+' ? std::string_view(text) : text;
+        double expected = 0;
+        float expectedSingle = 0;
+        std::from_chars(number.data(), number.data() + number.size(), expected);
+        std::from_chars(number.data(), number.data() + number.size(), expectedSingle);
+        ASSERT_EQ(NumericText(text).value(), expected) << text;
+        ASSERT_EQ(std::signbit(NumericText(text).value()), std::signbit(expected)) << text;
+        ASSERT_EQ(NumericTextSingle(text).value(), expectedSingle) << text;
+    }
 }
 
 TEST(NumericText, CommaDecimalLocaleChangesNothing)
