@@ -176,14 +176,14 @@ double RoundOneDecimal(float value)
         return 0.0; // below a twentieth, whatever the seventh digit
     if (const auto fast = SevenDigitsFast(magnitude)) {
         auto [digits, exponent] = *fast;
-        // Cut to tenths; a first dropped digit of 5 or more rounds away from zero.
-        for (; exponent < -2; ++exponent)
-            digits /= 10;
-        if (exponent == -2)
-            digits = (digits + 5) / 10;
-        else
-            for (; exponent > -1; --exponent)
-                digits *= 10;
+        // Cut to tenths; a first dropped digit of 5 or more rounds away from zero (adding half a
+        // unit of the last kept digit carries exactly then).
+        if (exponent < -1) {
+            const std::uint64_t unit = PowersOfTen[-1 - exponent];
+            digits = (digits + unit / 2) / unit;
+        } else {
+            digits *= PowersOfTen[exponent + 1];
+        }
         const double tenths = static_cast<double>(digits) / 10.0;
         return value < 0 ? -tenths : tenths;
     }
