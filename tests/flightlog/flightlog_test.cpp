@@ -227,16 +227,29 @@ void FlightLogTest::NothingCommittedIsLostWhenTheWriterIsKilled()
         QProcess writer;
         writer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--writer"), path});
         QVERIFY(writer.waitForStarted());
-        QVERIFY(writer.waitForReadyRead(10000));
+        // Killed at a random point after its first committed flight, however slowly a loaded
+        // machine lets it write: every round kills a writer that has written.
+        QByteArray output;
+        const auto ids = [&output] {
+            QList<qint64> found;
+            for (const QByteArray &line : output.left(output.lastIndexOf('\n') + 1).split('\n')) {
+                bool isId = false;
+                const qint64 id = line.toLongLong(&isId);
+                if (isId)
+                    found << id;
+            }
+            return found;
+        };
+        while (ids().isEmpty()) {
+            QVERIFY(writer.waitForReadyRead(10000));
+            output += writer.readAllStandardOutput();
+        }
         QTest::qWait(int(random.bounded(1, 40)));
         writer.kill();
         QVERIFY(writer.waitForFinished(10000));
-        for (const QByteArray &line : writer.readAllStandardOutput().split('\n')) {
-            bool isId = false;
-            const qint64 id = line.toLongLong(&isId);
-            if (isId)
-                committed.insert(id);
-        }
+        output += writer.readAllStandardOutput();
+        for (const qint64 id : ids())
+            committed.insert(id);
         auto log = FlightLog::Open(path);
         QVERIFY2(log, qPrintable(log ? QString() : log.error().Detail));
         const auto all = log.value()->All();
@@ -246,7 +259,6 @@ void FlightLogTest::NothingCommittedIsLostWhenTheWriterIsKilled()
             stored.insert(flight.Id);
         QVERIFY2(stored.contains(committed), qPrintable(QStringLiteral("round %1").arg(round)));
     }
-    QVERIFY(committed.size() > 200); // the writer got to write in most rounds
 }
 
 int main(int argc, char *argv[])
