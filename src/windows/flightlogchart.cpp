@@ -3,9 +3,15 @@
 #include "design/designfile.h"
 
 #include <QChart>
+#include <QGuiApplication>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
+
+#include <QtMath>
 
 #include <algorithm>
 
@@ -14,6 +20,25 @@ namespace altivane {
 namespace {
 
 constexpr int PredictedSamples = 240;
+constexpr qreal FlightMarkerSize = 8; // [px]
+
+// One flight's point: a disc of the series' colour, painted by a line series (drawn without its
+// line) for every point at once. A scatter series makes a graphics item with a stroked outline
+// for each point, which with thousands of flights was most of the time the window took to open.
+QImage FlightMarker(const QColor &colour)
+{
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    const int side = qCeil(FlightMarkerSize * ratio);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour.darker(130), 1));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0.5, 0.5, FlightMarkerSize - 1, FlightMarkerSize - 1));
+    return image;
+}
 
 } // namespace
 
@@ -87,9 +112,10 @@ QChart *FlightLogChart(const std::vector<FlightRow> &flights, std::optional<qint
         return chart;
     }
     chart->setTitle(QStringLiteral("実測と予測の到達高度"));
-    auto *points = new QScatterSeries(chart);
+    // The flights as markers on a series without a line (see FlightMarker).
+    auto *points = new QLineSeries(chart);
     points->setName(QStringLiteral("飛行"));
-    points->setMarkerSize(8);
+    points->setMarkerSize(FlightMarkerSize);
     auto *chosenPoint = new QScatterSeries(chart);
     chosenPoint->setName(QStringLiteral("選んだ飛行"));
     chosenPoint->setMarkerSize(12);
@@ -103,8 +129,6 @@ QChart *FlightLogChart(const std::vector<FlightRow> &flights, std::optional<qint
         (chosenId && flight.Id == *chosenId ? mine : others).append({*flight.Predicted, *flight.Measured});
         top = std::max({top, *flight.Predicted, *flight.Measured});
     }
-    points->replace(others);
-    chosenPoint->replace(mine);
     auto *diagonal = new QLineSeries(chart);
     diagonal->setName(QStringLiteral("y = x（予測どおり）"));
     diagonal->append(0, 0);
@@ -114,6 +138,13 @@ QChart *FlightLogChart(const std::vector<FlightRow> &flights, std::optional<qint
         series->attachAxis(x);
         series->attachAxis(y);
     }
+    const QColor colour = points->color(); // the colour the chart gave the series
+    points->setLightMarker(FlightMarker(colour));
+    points->setPen(Qt::NoPen);
+    for (QLegendMarker *marker : chart->legend()->markers(points))
+        marker->setBrush(colour);
+    points->replace(others);
+    chosenPoint->replace(mine);
     x->setRange(0, top * 1.1);
     y->setRange(0, top * 1.1);
     x->applyNiceNumbers();
