@@ -9,22 +9,21 @@ namespace altivane {
 
 void Main::飛行計画_Click()
 {
+    // The window is pushed the design, its motor, its file and its rocket's calibration.
+    const auto publish = [this] {
+        const RocketDesign design = Design();
+        m_flightPlan->Publish({design, EngineFigures(), m_designPath, m_calibrations.For(design)});
+    };
     if (!m_flightPlan) {
         if (!m_designViewDialog)
             m_designViewDialog = std::make_unique<FileDesignViewDialog>();
-        m_flightPlan = new FlightPlanView(
-            [this] {
-                const RocketDesign design = Design();
-                return FlightPlanView::Source{design, EngineFigures(), m_designPath, m_calibrations.For(design)};
-            },
-            *m_designViewDialog,
-            PlanStorePath(), this);
-        connect(this, &Main::DesignChanged, m_flightPlan, [this] {
+        m_flightPlan = new FlightPlanView(*m_designViewDialog, PlanStorePath(), this);
+        connect(this, &Main::DesignChanged, m_flightPlan, [this, publish] {
             if (m_flightPlan->isVisible())
-                m_flightPlan->Refresh();
+                publish();
         });
     }
-    m_flightPlan->Refresh();
+    publish();
     m_flightPlan->show();
     m_flightPlan->raise();
     m_flightPlan->activateWindow();

@@ -91,8 +91,8 @@ QColor VerdictColour(CheckVerdict verdict)
 
 } // namespace
 
-FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QString storePath, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_read(std::move(read)), m_dialog(dialog), m_storePath(std::move(storePath))
+FlightPlanView::FlightPlanView(DesignViewDialog &dialog, QString storePath, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_dialog(dialog), m_storePath(std::move(storePath))
 {
     setObjectName(QStringLiteral("FlightPlanView"));
     setWindowTitle(QStringLiteral("AVN-「飛行計画」"));
@@ -231,7 +231,6 @@ FlightPlanView::FlightPlanView(SourceReader read, DesignViewDialog &dialog, QStr
     layout->addLayout(left);
     layout->addLayout(right, 1);
     resize(FirstSize);
-    Refresh();
 }
 
 PlanTexts FlightPlanView::Texts() const
@@ -256,9 +255,9 @@ void FlightPlanView::SetTexts(const PlanTexts &texts)
     m_filling = false;
 }
 
-void FlightPlanView::Refresh()
+void FlightPlanView::Publish(Source source)
 {
-    m_source = m_read();
+    m_source = std::move(source);
     const QString key = PlanKey(m_source.DesignPath, m_source.Design.RocketName);
     if (key != m_key) {
         // Another design brings its own inputs, or the defaults. A design without a file that is

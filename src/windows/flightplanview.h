@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -43,11 +42,11 @@ public:
         // plan is then also flown with the drag coefficient × its factor, shown as 較正後.
         std::optional<DragCalibration> Calibration;
     };
-    using SourceReader = std::function<Source()>;
+    FlightPlanView(DesignViewDialog &dialog, QString storePath, QWidget *parent = nullptr);
 
-    FlightPlanView(SourceReader read, DesignViewDialog &dialog, QString storePath, QWidget *parent = nullptr);
-
-    void Refresh(); // reads the design again; another design brings its own kept inputs
+    // The design to plan, pushed by the owner at the start and on every change; another design
+    // brings its own kept inputs.
+    void Publish(Source source);
 
     PlanTexts Texts() const;
     const std::optional<FlightPlan> &Plan() const { return m_plan; }
@@ -63,7 +62,6 @@ private:
     void ShowPlan();
     void DrawChart();
 
-    SourceReader m_read;
     DesignViewDialog &m_dialog;
     QString m_storePath;
     QString m_key;

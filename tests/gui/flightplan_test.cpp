@@ -259,13 +259,12 @@ private slots:
         // The window's own dialog is the desktop's; print through a second window on the same design.
         ScriptedViewDialog dialog;
         const QString pdf = folder.filePath(QStringLiteral("plan.pdf"));
-        FlightPlanView own([&] {
-            FlightPlanView::Source source;
-            source.Design = window.Design();
-            source.Engine = window.EngineFigures();
-            source.DesignPath = Reference;
-            return source;
-        }, dialog, PlanStorePath());
+        FlightPlanView own(dialog, PlanStorePath());
+        FlightPlanView::Source source;
+        source.Design = window.Design();
+        source.Engine = window.EngineFigures();
+        source.DesignPath = Reference;
+        own.Publish(source);
         dialog.answers << pdf;
         own.findChild<QPushButton *>(QStringLiteral("型紙を印刷"))->click();
         QFile file(pdf);
