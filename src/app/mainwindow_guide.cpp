@@ -8,28 +8,23 @@
 
 namespace altivane {
 
-namespace {
-
-// The guide's figures, with the rocket's calibrated column beside them.
-void ShowGuide(EngineGuide &guide, const RocketDesign &design, RocketCalibrations &calibrations)
-{
-    guide.Publish(design, calibrations.For(design));
-}
-
-} // namespace
-
 void Main::エンジン選択ガイド_Click()
 {
+    // The guide is pushed the design and its rocket's calibration, which adds a calibrated column.
+    const auto publish = [this] {
+        const RocketDesign design = Design();
+        m_engineGuide->Publish(design, m_calibrations.For(design));
+    };
     if (!m_engineGuide) {
         m_engineGuide = new EngineGuide(this);
         connect(m_engineGuide, &EngineGuide::EngineChosen, this, &Main::EngineGuide_Chosen);
         // A hidden guide is brought up to date when it is opened again.
-        connect(this, &Main::DesignChanged, m_engineGuide, [this] {
+        connect(this, &Main::DesignChanged, m_engineGuide, [this, publish] {
             if (m_engineGuide->isVisible())
-                ShowGuide(*m_engineGuide, Design(), m_calibrations);
+                publish();
         });
     }
-    ShowGuide(*m_engineGuide, Design(), m_calibrations);
+    publish();
     m_engineGuide->show();
     m_engineGuide->raise();
     m_engineGuide->activateWindow();

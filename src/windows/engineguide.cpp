@@ -292,9 +292,9 @@ void EngineGuide::Refresh()
                 cells.Widths[column] = (own ? boldMetrics : plainMetrics).horizontalAdvance(texts[column].first);
         }
     }
+    ShowCalibrated();
     Table1->setSortingEnabled(true); // sorts again by the column and order the user chose
     FitColumns();
-    ShowCalibrated();
     DrawChart();
 }
 
@@ -370,49 +370,46 @@ void EngineGuide::DrawChart()
     }
 }
 
-// The calibrated column, after every Refresh: new items in each row's current place.
+// The calibrated column, filled by Refresh while the table is not sorting: its items, like the
+// other cells, are made once and changed in place.
 void EngineGuide::ShowCalibrated()
 {
-    const RocketDesign &design = m_design;
-    const std::optional<DragCalibration> &calibration = m_calibration;
     static_assert(CalibratedColumn == ColumnCount);
     if (Table1->columnCount() <= CalibratedColumn) {
         Table1->setColumnCount(CalibratedColumn + 1);
         Table1->setHorizontalHeaderItem(CalibratedColumn, new QTableWidgetItem(QStringLiteral("較正後の高度\n[m]")));
         // Shown beside the altitude it calibrates; the other columns keep their numbers.
         Table1->horizontalHeader()->moveSection(CalibratedColumn, Table1->horizontalHeader()->visualIndex(AltitudeColumn) + 1);
+        // As wide as its header's longer line, like the other columns (FitColumns).
+        int width = 0;
+        for (const QString &line : Table1->horizontalHeaderItem(CalibratedColumn)->text().split(u'\n'))
+            width = std::max(width, Table1->fontMetrics().horizontalAdvance(line));
+        Table1->setColumnWidth(CalibratedColumn, width + 14);
     }
-    Table1->setColumnHidden(CalibratedColumn, !calibration);
-    if (!calibration)
+    Table1->setColumnHidden(CalibratedColumn, !m_calibration);
+    if (!m_calibration)
         return;
     Table1->horizontalHeaderItem(CalibratedColumn)
         ->setToolTip(QStringLiteral("飛行記録にあるこの機体の飛行 %1 回から求めた抗力係数の倍率 ×%2 で計算した到達高度")
-                         .arg(calibration->Flights)
-                         .arg(calibration->DragFactor, 0, 'f', 2));
-    const std::vector<std::optional<std::int32_t>> altitudes = CalibratedAltitudes(design, calibration->DragFactor);
-    Table1->setSortingEnabled(false);
+                         .arg(m_calibration->Flights)
+                         .arg(m_calibration->DragFactor, 0, 'f', 2));
+    const std::vector<std::optional<std::int32_t>> altitudes = CalibratedAltitudes(m_design, m_calibration->DragFactor);
     for (int row = 0; row < Table1->rowCount(); ++row) {
         const QTableWidgetItem *designation = Table1->item(row, DesignationColumn);
         const std::size_t index = std::size_t(designation->data(SortKeyRole).toInt()); // the catalogue row
-        QString text = QStringLiteral("—");
-        double sortKey = NoFigure;
-        if (index < altitudes.size() && altitudes[index]) {
-            text = QString::number(*altitudes[index]);
-            sortKey = *altitudes[index];
+        QTableWidgetItem *item = Table1->item(row, CalibratedColumn);
+        if (!item) {
+            item = new GuideItem(QString(), NoFigure);
+            item->setForeground(Qt::black);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Table1->setItem(row, CalibratedColumn, item);
         }
-        auto *item = new GuideItem(text, sortKey);
+        const bool known = index < altitudes.size() && altitudes[index];
+        item->setText(known ? QString::number(*altitudes[index]) : QStringLiteral("—"));
+        item->setData(SortKeyRole, known ? double(*altitudes[index]) : NoFigure);
         item->setBackground(designation->background());
-        item->setForeground(Qt::black);
         item->setFont(designation->font());
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Table1->setItem(row, CalibratedColumn, item);
     }
-    Table1->setSortingEnabled(true);
-    // As wide as its header's longer line, like the other columns (FitColumns).
-    int width = 0;
-    for (const QString &line : Table1->horizontalHeaderItem(CalibratedColumn)->text().split(u'\n'))
-        width = std::max(width, Table1->fontMetrics().horizontalAdvance(line));
-    Table1->setColumnWidth(CalibratedColumn, width + 14);
 }
 
 } // namespace altivane
