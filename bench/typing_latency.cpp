@@ -3,9 +3,11 @@
 // of its own. Printed twice: with the design view alone, then with the motor guide also open.
 // Each keystroke is timed until its repaint is done and the event loop has nothing left to do
 // (work another window defers to a later turn of the event loop still counts). Medians of interleaved pairs in
-// milliseconds and their ratio. Runs offscreen unless a display is given.
+// milliseconds and their ratio. The motor guide holds its update while typing goes on; a third line
+// gives what that update costs once the typing pauses. Runs offscreen unless a display is given.
 #include "windowbench.h"
 #include "app/mainwindow.h"
+#include "widgets/nextturn.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,6 +82,39 @@ void Measure(const char *what, QLineEdit &field, PaintSeen &fieldSeen, QLineEdit
                 ownMs / bareMs);
 }
 
+// Notes when a held update's timer goes off.
+class HeldUpdateSeen final : public QObject
+{
+public:
+    QElapsedTimer due;
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer && !due.isValid()) {
+            const auto *timer = qobject_cast<QTimer *>(object);
+            if (timer && timer->interval() == altivane::WhenQuiet::Quiet)
+                due.start();
+        }
+        return false;
+    }
+};
+
+// A keystroke, then a pause: from the held update's timer until nothing is left to do (the guide's
+// table and chart repainted). Waits for the timer without spinning.
+double CatchUpMs(QLineEdit &field, bool digit)
+{
+    QTest::keyClick(&field, digit ? Qt::Key_5 : Qt::Key_Backspace);
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    while (dispatcher->processEvents(QEventLoop::AllEvents)) {
+    }
+    HeldUpdateSeen seen;
+    QCoreApplication::instance()->installEventFilter(&seen);
+    while (!seen.due.isValid())
+        dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
+    while (dispatcher->processEvents(QEventLoop::AllEvents)) {
+    }
+    return seen.due.nsecsElapsed() / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -122,5 +158,9 @@ int main(int argc, char *argv[])
     window.findChild<QAction *>(QStringLiteral("エンジン選択ガイド"))->trigger();
     QCoreApplication::processEvents();
     Measure("the same with the motor guide also open", *mass, viewSeen, *bare, plainSeen);
+    std::vector<double> catchUp;
+    for (int i = 0; i < 20; ++i)
+        catchUp.push_back(CatchUpMs(*mass, i % 2 == 0));
+    std::printf("the motor guide's one update once typing pauses: %.3f ms\n", Median(catchUp));
     return 0;
 }

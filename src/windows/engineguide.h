@@ -36,7 +36,8 @@ public:
 
     // Shows the guide of this design; the row of the design's own motor is set in bold. While the
     // guide is on the screen the table follows at the next turn of the event loop, once for all
-    // the designs published until then; a hidden guide is brought up to date at once.
+    // the designs published until then, or, while the designs come in a burst (typing), once the
+    // burst pauses; a hidden guide is brought up to date at once.
     // With a calibration from the flight log, a second altitude column 「較正後の高度」 stands beside
     // the guide's own altitude: each motor flown with the rocket's drag factor. Hidden without one.
     void Publish(const RocketDesign &design, const std::optional<DragCalibration> &calibration = std::nullopt);
@@ -87,7 +88,7 @@ private:
     QValueAxis *m_altitudeAxis = nullptr;
     RocketDesign m_design;              // the last published
     std::optional<DragCalibration> m_calibration; // and its rocket's calibration, if any
-    NextTurn m_refresh;                 // Refresh, once per turn of the event loop
+    WhenQuiet m_refresh;                // Refresh: at the next turn, or when typing pauses
     std::vector<RowCells> m_rows;       // made at the first refresh, then changed in place
     std::array<int, Columns> m_headerWidths{};
     double m_highest = -1;              // the altitude axis was last fitted to this

@@ -125,10 +125,9 @@ private slots:
         const QString typed = mass->text();
         mass->selectAll();
         QTest::keyClicks(mass, typed);
-        QCoreApplication::processEvents(); // the guide follows a burst of typing at the next turn
         QCOMPARE(window.Design(), design);
 
-        QVERIFY(!table->isColumnHidden(EngineGuide::CalibratedColumn));
+        QTRY_VERIFY(!table->isColumnHidden(EngineGuide::CalibratedColumn)); // once the typing pauses
         QCOMPARE(table->horizontalHeaderItem(EngineGuide::CalibratedColumn)->text(), QStringLiteral("較正後の高度\n[m]"));
         QCOMPARE(table->horizontalHeader()->visualIndex(EngineGuide::CalibratedColumn),
                  table->horizontalHeader()->visualIndex(EngineGuide::AltitudeColumn) + 1);
@@ -162,7 +161,7 @@ private slots:
         auto *name = window.findChild<QLineEdit *>(QStringLiteral("TextRN"));
         name->setText(name->text() + QStringLiteral("改"));
         QCoreApplication::processEvents();
-        QVERIFY(table->isColumnHidden(EngineGuide::CalibratedColumn));
+        QTRY_VERIFY(table->isColumnHidden(EngineGuide::CalibratedColumn));
         QVERIFY(!plan->CalibratedPlan());
     }
 };

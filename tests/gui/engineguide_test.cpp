@@ -136,7 +136,8 @@ private slots:
         auto *mass = m_window->findChild<QLineEdit *>(QStringLiteral("Text15"));
         mass->selectAll();
         QTest::keyClicks(mass, QStringLiteral("400"));
-        QCoreApplication::processEvents(); // the guide follows at the next turn of the event loop
+        // The guide follows once the typing pauses.
+        QTRY_COMPARE(Cell(QStringLiteral("A3-4"), EngineGuide::FlightColumn), QStringLiteral("推力不足"));
         for (const char *motor : {"1/2A3-2", "1/2A6-2", "A10-3", "A3-4"}) {
             QCOMPARE(Cell(QString::fromLatin1(motor), EngineGuide::FlightColumn), QStringLiteral("推力不足"));
             QCOMPARE(Cell(QString::fromLatin1(motor), EngineGuide::AltitudeColumn), QStringLiteral("—"));
@@ -170,7 +171,8 @@ private slots:
         QCOMPARE(sorts, 0);
 
         QCoreApplication::processEvents();
-        QCOMPARE(Cell(QStringLiteral("A3-4"), EngineGuide::FlightColumn), QStringLiteral("推力不足"));
+        QCOMPARE(Cell(QStringLiteral("A3-4"), EngineGuide::FlightColumn), QStringLiteral("良好")); // typing has not paused
+        QTRY_COMPARE(Cell(QStringLiteral("A3-4"), EngineGuide::FlightColumn), QStringLiteral("推力不足"));
         QCOMPARE(sorts, 1);
         QCOMPARE(allItems(), before);
         // The rejected motor's bar is gone; a motor that flies has the bar of its new altitude.
@@ -186,6 +188,13 @@ private slots:
         QCOMPARE(barOf(QStringLiteral("A3-4")), 0.0);
         QCOMPARE(barOf(QStringLiteral("D12-5")), Cell(QStringLiteral("D12-5"), EngineGuide::AltitudeColumn).toDouble());
         QCOMPARE(motors.last(), Table()->item(0, EngineGuide::DesignationColumn)->text());
+
+        // A change after a quiet spell shows at the next turn.
+        QTest::qWait(WhenQuiet::Quiet + 50);
+        mass->setText(QStringLiteral("40"));
+        QCoreApplication::processEvents();
+        QCOMPARE(Cell(QStringLiteral("A3-4"), EngineGuide::FlightColumn), QStringLiteral("良好"));
+        QCOMPARE(sorts, 2);
     }
 
     void sortingAnotherColumnReordersTheChart()
@@ -240,9 +249,8 @@ private slots:
                               QString::fromStdString(shown.DelayTime)}),
                  figures);
         QCOMPARE(changes, 1); // typing and confirming is one change of the design
-        QCoreApplication::processEvents();
         // The guide follows: the chosen motor's row is now the design's own, set in bold.
-        QVERIFY(Table()->item(RowOf(motor), 0)->font().bold());
+        QTRY_VERIFY(Table()->item(RowOf(motor), 0)->font().bold());
         QVERIFY(!Table()->item(RowOf(QStringLiteral("C6-5")), 0)->font().bold());
     }
 
