@@ -77,6 +77,7 @@ QString Mm(double value)
 class Frame
 {
 public:
+    Frame() = default;
     Frame(const DesignDrawing &drawing, const QRectF &area)
     {
         double xMax = std::max(drawing.Length, 1.0);
@@ -126,6 +127,7 @@ public:
     qreal Top() const { return m_top; }
     qreal Bottom() const { return m_bottom; }
     qreal X(double mm) const { return At({mm, 0}).x(); }
+    bool operator==(const Frame &) const = default;
 
 private:
     double m_xMin = 0;
@@ -136,7 +138,8 @@ private:
 class Captions
 {
 public:
-    explicit Captions(QPainter &painter) : m_painter(painter) {}
+    explicit Captions(QPainter &painter, QList<QRectF> taken = {}) : m_painter(painter), m_taken(std::move(taken)) {}
+    const QList<QRectF> &Taken() const { return m_taken; }
 
     // Draws text with its baseline's left end at baseline.
     void Draw(QPointF baseline, const QString &text)
@@ -328,33 +331,107 @@ qreal TextLines(QPainter &painter, const DesignDrawing &drawing, const QRectF &a
     return height;
 }
 
+void Prepare(QPainter &painter, const QFont &font)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font);
+}
+
+void PaintNothing(QPainter &painter, const QRectF &area)
+{
+    const QString hint = QStringLiteral("ノーズコーンとボディーチューブの寸法を入力すると、ここにロケットの側面図が表示されます。");
+    painter.setPen(Dimension);
+    const QFontMetricsF metrics(painter.font());
+    const QString shown = metrics.elidedText(hint, Qt::ElideRight, area.width() - 2 * TextInset);
+    DrawTextRun(painter, QPointF(area.center().x() - metrics.horizontalAdvance(shown) / 2, area.center().y()), shown);
+}
+
+Frame FrameOf(QPainter &painter, const DesignDrawing &drawing, const QRectF &area)
+{
+    return Frame(drawing, area.adjusted(0, 0, 0, -TextLines(painter, drawing, area, false)));
+}
+
+// The ground of the picture: the white area, the parts and the dimensions. It depends on the
+// shape alone, not on the masses or the motor.
+void PaintGround(QPainter &painter, Captions &captions, const DesignDrawing &drawing, const Frame &frame, const QRectF &area)
+{
+    painter.fillRect(area, Qt::white);
+    Parts(painter, drawing, frame);
+    Dimensions(painter, captions, drawing, frame, area);
+}
+
+// What follows the masses and the motor, over the ground.
+void PaintMarkers(QPainter &painter, Captions &captions, const DesignDrawing &drawing, const Frame &frame, const QRectF &area)
+{
+    Markers(painter, captions, drawing, frame);
+    FinCaption(painter, captions, drawing, frame);
+    TextLines(painter, drawing, area, true);
+}
+
 } // namespace
 
 void PaintDesign(QPainter &painter, const DesignDrawing &drawing, const QRectF &area, const QFont &font)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(font);
-    painter.fillRect(area, Qt::white);
+    Prepare(painter, font);
     if (NothingToDraw(drawing)) {
-        const QString hint = QStringLiteral("ノーズコーンとボディーチューブの寸法を入力すると、ここにロケットの側面図が表示されます。");
-        painter.setPen(Dimension);
-        const QFontMetricsF metrics(painter.font());
-        const QString shown = metrics.elidedText(hint, Qt::ElideRight, area.width() - 2 * TextInset);
-        DrawTextRun(painter, QPointF(area.center().x() - metrics.horizontalAdvance(shown) / 2, area.center().y()), shown);
+        painter.fillRect(area, Qt::white);
+        PaintNothing(painter, area);
         painter.restore();
         return;
     }
-    const qreal textHeight = TextLines(painter, drawing, area, false);
-    const Frame frame(drawing, area.adjusted(0, 0, 0, -textHeight));
+    const Frame frame = FrameOf(painter, drawing, area);
     Captions captions(painter);
-    Parts(painter, drawing, frame);
-    Dimensions(painter, captions, drawing, frame, area);
-    Markers(painter, captions, drawing, frame);
-    FinCaption(painter, captions, drawing, frame);
-    TextLines(painter, drawing, area, true);
+    PaintGround(painter, captions, drawing, frame, area);
+    PaintMarkers(painter, captions, drawing, frame, area);
     painter.restore();
 }
+
+// What the ground depends on: while the masses change alone (a figure typed), it stays the same.
+struct DesignPicture::GroundKey {
+    QSize Size;
+    qreal PixelRatio = 1;
+    QString Font;
+    Frame Place;
+    std::optional<OutlineMm> Nose, Body, Lug;
+    std::vector<OutlineMm> Fins;
+    double Length = 0;
+    std::optional<double> BodyDiameter;
+    bool operator==(const GroundKey &) const = default;
+};
+
+// The ground of the drawing is kept as an image of the widget's pixels and painted again only
+// when the shape, the size or the display changes; the markers and texts are painted over it
+// each time, so the pixels are those of PaintDesign.
+void DesignPicture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    Prepare(painter, font());
+    const QRectF area = rect();
+    if (NothingToDraw(m_drawing)) {
+        painter.fillRect(area, Qt::white);
+        PaintNothing(painter, area);
+        return;
+    }
+    const Frame frame = FrameOf(painter, m_drawing, area);
+    GroundKey key{size(), devicePixelRatioF(), font().key(), frame, m_drawing.Nose, m_drawing.Body, m_drawing.Lug,
+                  m_drawing.Fins, m_drawing.Length, m_drawing.BodyDiameter};
+    if (!m_groundKey || !(*m_groundKey == key)) {
+        m_ground = QImage(size() * key.PixelRatio, QImage::Format_ARGB32_Premultiplied);
+        m_ground.setDevicePixelRatio(key.PixelRatio);
+        QPainter ground(&m_ground);
+        Prepare(ground, font());
+        Captions captions(ground);
+        PaintGround(ground, captions, m_drawing, frame, area);
+        m_groundCaptions = captions.Taken();
+        m_groundKey = std::make_unique<GroundKey>(std::move(key));
+    }
+    painter.drawImage(QPointF(0, 0), m_ground);
+    Captions captions(painter, m_groundCaptions);
+    PaintMarkers(painter, captions, m_drawing, frame, area);
+}
+
+DesignPicture::~DesignPicture() = default;
 
 DesignPicture::DesignPicture(QWidget *parent) : QWidget(parent)
 {
@@ -369,10 +446,5 @@ void DesignPicture::SetDrawing(DesignDrawing drawing)
     update();
 }
 
-void DesignPicture::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    PaintDesign(painter, m_drawing, rect(), font());
-}
 
 } // namespace altivane

@@ -371,6 +371,45 @@ private slots:
         }
     }
 
+    // The picture keeps the shape's ground between paints: whatever it showed before, its pixels
+    // are PaintDesign's for the design it shows now.
+    void picturePaintsWhatPaintDesignPaints()
+    {
+        auto [design, engine] = Reference();
+        std::vector<RocketDesign> designs{design};
+        design.MassWithoutEngine = "52";     // the markers move over the same shape
+        designs.push_back(design);
+        design.HangCgDistance = "150";
+        designs.push_back(design);
+        design.BodyLength = "320";           // another shape
+        designs.push_back(design);
+        design.FinSpan = "60";
+        designs.push_back(design);
+        designs.push_back(RocketDesign{});    // nothing to draw, then the shape again
+        designs.push_back(design);
+        DesignPicture picture;
+        picture.setFont(ProgramFont(9));
+        picture.resize(700, 400);
+        for (std::size_t i = 0; i < designs.size(); ++i) {
+            const DesignDrawing drawing = DrawDesign(designs[i], engine);
+            picture.SetDrawing(drawing);
+            const QImage shown = picture.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
+            expected.setDevicePixelRatio(shown.devicePixelRatio());
+            QPainter painter(&expected);
+            PaintDesign(painter, drawing, picture.rect(), picture.font());
+            painter.end();
+            QVERIFY2(shown == expected, qPrintable(QStringLiteral("design %1").arg(i)));
+        }
+        picture.resize(640, 420); // another size: the ground follows
+        const QImage shown = picture.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&expected);
+        PaintDesign(painter, picture.Drawing(), picture.rect(), picture.font());
+        painter.end();
+        QVERIFY(shown == expected);
+    }
+
     // An empty design: one quiet line, no scale bar, no axis.
     void emptyDesignShowsAHintAlone()
     {
