@@ -1,5 +1,7 @@
 #include "widgets/picturewidgets.h"
 
+#include "pictures/svgimage.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -16,15 +18,7 @@ namespace {
 
 QPixmap Render(QSvgRenderer &renderer, QSize size, qreal ratio)
 {
-    if (!renderer.isValid() || size.isEmpty())
-        return {};
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
+    return QPixmap::fromImage(RenderSvgImage(renderer, size, ratio));
 }
 
 // The pixmap kept in cache, rendered again only when the size or the display scale changed.
@@ -44,7 +38,7 @@ QPixmap RenderSvg(const QString &file, QSize size, qreal ratio)
 }
 
 PictureWidget::PictureWidget(const QString &picture, QWidget *parent)
-    : QWidget(parent), m_renderer(new QSvgRenderer(AssetPicture(picture), this))
+    : QWidget(parent), m_name(picture), m_renderer(new QSvgRenderer(AssetPicture(picture), this))
 {
 }
 
@@ -52,8 +46,15 @@ void PictureWidget::paintEvent(QPaintEvent *)
 {
     if (!m_renderer->isValid())
         return;
+    const QSize size = m_renderer->defaultSize();
+    const qreal ratio = devicePixelRatioF();
+    if (m_rendered.isNull() || m_rendered.devicePixelRatio() != ratio || m_rendered.deviceIndependentSize().toSize() != size) {
+        // Drawn ahead for this scale (the start-up picture), or else drawn now.
+        const QImage ahead = Prerendered(m_name, size, ratio);
+        m_rendered = ahead.isNull() ? Render(*m_renderer, size, ratio) : QPixmap::fromImage(ahead);
+    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, Rendered(m_rendered, *m_renderer, m_renderer->defaultSize(), devicePixelRatioF()));
+    painter.drawPixmap(0, 0, m_rendered);
 }
 
 PictureButton::PictureButton(const QString &picture, QWidget *parent)

@@ -20,6 +20,7 @@ QPixmap RenderSvg(const QString &file, QSize size, qreal ratio);
 // A widget that shows one of the program's SVG pictures at its own pixel size from the top-left
 // corner, sharp at any display scale. The picture is rendered once per display scale and then
 // painted from that pixmap: re-rendering a window-sized SVG on every repaint costs milliseconds.
+// A picture drawn ahead at build time for the display's scale is taken as it is.
 class PictureWidget : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString m_name;
     QSvgRenderer *m_renderer = nullptr;
     QPixmap m_rendered;
 };

@@ -417,7 +417,7 @@ void DesignPicture::paintEvent(QPaintEvent *)
     GroundKey key{size(), devicePixelRatioF(), font().key(), frame, m_drawing.Nose, m_drawing.Body, m_drawing.Lug,
                   m_drawing.Fins, m_drawing.Length, m_drawing.BodyDiameter};
     if (!m_groundKey || !(*m_groundKey == key)) {
-        m_ground = QImage(size() * key.PixelRatio, QImage::Format_ARGB32_Premultiplied);
+        m_ground = QImage(size() * key.PixelRatio, QImage::Format_RGB32); // opaque: painted over by a plain copy
         m_ground.setDevicePixelRatio(key.PixelRatio);
         QPainter ground(&m_ground);
         Prepare(ground, font());

@@ -3,6 +3,8 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "pictures/svgimage.h"
+#include "widgets/picturewidgets.h"
 #include "windows/measurement.h"
 #include "windows/roughestimate.h"
 #include "fakes.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QPointer>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <memory>
@@ -182,6 +185,23 @@ private slots:
         program.clock.EndHold();
         QTRY_COMPARE(program.MainWindow()->Design().RocketName, std::string("基準ロケット"));
         QCOMPARE(program.MainWindow()->EngineFigures().TotalImpulse, std::string("10")); // confirmed as Open does
+    }
+
+    // The start-up picture drawn ahead at build time has the pixels of the SVG drawn now, at every
+    // scale it was drawn for; at another scale or size there is none, and the SVG is drawn.
+    void PictureDrawnAheadIsTheSvgDrawnNow()
+    {
+        QSvgRenderer renderer(AssetPicture(QStringLiteral("about")));
+        const QSize size = renderer.defaultSize();
+        for (qreal ratio : PrerenderedRatios) {
+            const QImage ahead = Prerendered(QStringLiteral("about"), size, ratio);
+            QVERIFY2(!ahead.isNull(), qPrintable(QString::number(ratio)));
+            QCOMPARE(ahead.devicePixelRatio(), ratio);
+            QVERIFY2(ahead == RenderSvgImage(renderer, size, ratio), qPrintable(QString::number(ratio)));
+        }
+        QVERIFY(Prerendered(QStringLiteral("about"), size, 1.75).isNull());
+        QVERIFY(Prerendered(QStringLiteral("about"), size + QSize(1, 0), 1).isNull());
+        QVERIFY(Prerendered(QStringLiteral("main_background"), size, 1).isNull());
     }
 
     // Exit closes every window, shown or hidden, and the event loop ends with status 0.
