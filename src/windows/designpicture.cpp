@@ -3,6 +3,7 @@
 #include "widgets/textwidgets.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,39 @@
 #include <array>
 
 namespace altivane {
+
+// Widths and elided texts of the captions, kept from one paint to the next: a typed figure changes
+// a caption or two, and measuring shapes the whole text again.
+class TextMeasures
+{
+public:
+    qreal Width(const QFont &font, const QString &text)
+    {
+        return Kept(m_widths, font.key() + Separator + text, [&] { return QFontMetricsF(font).horizontalAdvance(text); });
+    }
+    QString Elided(const QFont &font, const QString &text, qreal width)
+    {
+        return Kept(m_elided, font.key() + Separator + QString::number(width) + Separator + text,
+                    [&] { return QFontMetricsF(font).elidedText(text, Qt::ElideRight, width); });
+    }
+
+private:
+    static constexpr QChar Separator = u'\x1f';
+    static constexpr qsizetype Most = 256; // texts kept; typing makes new ones all the time
+
+    template <typename Value, typename Measure>
+    static Value Kept(QHash<QString, Value> &kept, const QString &key, Measure measure)
+    {
+        if (const auto found = kept.constFind(key); found != kept.constEnd())
+            return *found;
+        if (kept.size() >= Most)
+            kept.clear();
+        return *kept.insert(key, measure());
+    }
+
+    QHash<QString, qreal> m_widths;
+    QHash<QString, QString> m_elided;
+};
 
 namespace {
 
@@ -134,50 +168,59 @@ private:
     qreal m_scale = 1, m_left = 0, m_axis = 0, m_top = 0, m_bottom = 0;
 };
 
-// The captions drawn so far, so that a later one can step aside from them.
+// The captions drawn so far, so that a later one can step aside from them. Each caption's text is
+// measured once.
 class Captions
 {
 public:
-    explicit Captions(QPainter &painter, QList<QRectF> taken = {}) : m_painter(painter), m_taken(std::move(taken)) {}
+    Captions(QPainter &painter, TextMeasures &measures, QList<QRectF> taken = {})
+        : m_painter(painter), m_measures(measures), m_taken(std::move(taken))
+    {
+    }
+    TextMeasures &Measures() { return m_measures; }
     const QList<QRectF> &Taken() const { return m_taken; }
 
     // Draws text with its baseline's left end at baseline.
-    void Draw(QPointF baseline, const QString &text)
-    {
-        m_taken << Extent(baseline, text);
-        DrawTextRun(m_painter, baseline, text);
-    }
+    void Draw(QPointF baseline, const QString &text) { Draw(baseline, text, Width(text)); }
     void DrawCentred(QPointF baseCentre, const QString &text)
     {
-        Draw(QPointF(baseCentre.x() - QFontMetricsF(m_painter.font()).horizontalAdvance(text) / 2, baseCentre.y()), text);
+        const qreal width = Width(text);
+        Draw(QPointF(baseCentre.x() - width / 2, baseCentre.y()), text, width);
     }
     // Draws text at the first of the places that overlaps no caption drawn before; when every one
     // does, at the first moved right past what it overlaps.
     void DrawClear(const QList<QPointF> &places, const QString &text)
     {
+        const qreal width = Width(text);
         for (QPointF place : places) {
-            if (Free(Extent(place, text))) {
-                Draw(place, text);
+            if (Free(Extent(place, width))) {
+                Draw(place, text, width);
                 return;
             }
         }
         QPointF place = places.front();
-        for (QRectF extent = Extent(place, text); !Free(extent); extent = Extent(place, text)) {
+        for (QRectF extent = Extent(place, width); !Free(extent); extent = Extent(place, width)) {
             for (const QRectF &taken : std::as_const(m_taken)) {
                 if (taken.intersects(Padded(extent)))
                     place.setX(std::max(place.x(), taken.right() + Gap));
             }
         }
-        Draw(place, text);
+        Draw(place, text, width);
     }
 
 private:
     static constexpr qreal Gap = 4; // [px] kept between two captions
 
-    QRectF Extent(QPointF baseline, const QString &text) const
+    qreal Width(const QString &text) const { return m_measures.Width(m_painter.font(), text); }
+    void Draw(QPointF baseline, const QString &text, qreal width)
+    {
+        m_taken << Extent(baseline, width);
+        DrawTextRun(m_painter, baseline, text);
+    }
+    QRectF Extent(QPointF baseline, qreal width) const
     {
         const QFontMetricsF metrics(m_painter.font());
-        return {baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()};
+        return {baseline.x(), baseline.y() - metrics.ascent(), width, metrics.height()};
     }
     static QRectF Padded(const QRectF &extent) { return extent.adjusted(-Gap / 2, -Gap / 2, Gap / 2, Gap / 2); }
     bool Free(const QRectF &extent) const
@@ -186,6 +229,7 @@ private:
     }
 
     QPainter &m_painter;
+    TextMeasures &m_measures;
     QList<QRectF> m_taken;
 };
 
@@ -308,7 +352,8 @@ bool NothingToDraw(const DesignDrawing &drawing)
 }
 
 // The advice, the missing field and the notes under the drawing, one line each; returns their height.
-qreal TextLines(QPainter &painter, const DesignDrawing &drawing, const QRectF &area, bool paint)
+// Paints them with paint's measures, or without (null) measures their height alone.
+qreal TextLines(QPainter &painter, const DesignDrawing &drawing, const QRectF &area, TextMeasures *paint)
 {
     std::vector<std::pair<QString, QColor>> lines;
     if (drawing.Stability)
@@ -324,7 +369,7 @@ qreal TextLines(QPainter &painter, const DesignDrawing &drawing, const QRectF &a
         for (const auto &[text, colour] : lines) {
             painter.setPen(colour);
             DrawTextRun(painter, QPointF(area.left() + TextInset, y),
-                        metrics.elidedText(text, Qt::ElideRight, area.width() - 2 * TextInset));
+                        paint->Elided(painter.font(), text, area.width() - 2 * TextInset));
             y += metrics.lineSpacing();
         }
     }
@@ -348,7 +393,7 @@ void PaintNothing(QPainter &painter, const QRectF &area)
 
 Frame FrameOf(QPainter &painter, const DesignDrawing &drawing, const QRectF &area)
 {
-    return Frame(drawing, area.adjusted(0, 0, 0, -TextLines(painter, drawing, area, false)));
+    return Frame(drawing, area.adjusted(0, 0, 0, -TextLines(painter, drawing, area, nullptr)));
 }
 
 // The ground of the picture: the white area, the parts and the dimensions. It depends on the
@@ -365,7 +410,7 @@ void PaintMarkers(QPainter &painter, Captions &captions, const DesignDrawing &dr
 {
     Markers(painter, captions, drawing, frame);
     FinCaption(painter, captions, drawing, frame);
-    TextLines(painter, drawing, area, true);
+    TextLines(painter, drawing, area, &captions.Measures());
 }
 
 } // namespace
@@ -381,7 +426,8 @@ void PaintDesign(QPainter &painter, const DesignDrawing &drawing, const QRectF &
         return;
     }
     const Frame frame = FrameOf(painter, drawing, area);
-    Captions captions(painter);
+    TextMeasures measures;
+    Captions captions(painter, measures);
     PaintGround(painter, captions, drawing, frame, area);
     PaintMarkers(painter, captions, drawing, frame, area);
     painter.restore();
@@ -421,19 +467,19 @@ void DesignPicture::paintEvent(QPaintEvent *)
         m_ground.setDevicePixelRatio(key.PixelRatio);
         QPainter ground(&m_ground);
         Prepare(ground, font());
-        Captions captions(ground);
+        Captions captions(ground, *m_measures);
         PaintGround(ground, captions, m_drawing, frame, area);
         m_groundCaptions = captions.Taken();
         m_groundKey = std::make_unique<GroundKey>(std::move(key));
     }
     painter.drawImage(QPointF(0, 0), m_ground);
-    Captions captions(painter, m_groundCaptions);
+    Captions captions(painter, *m_measures, m_groundCaptions);
     PaintMarkers(painter, captions, m_drawing, frame, area);
 }
 
 DesignPicture::~DesignPicture() = default;
 
-DesignPicture::DesignPicture(QWidget *parent) : QWidget(parent)
+DesignPicture::DesignPicture(QWidget *parent) : QWidget(parent), m_measures(std::make_unique<TextMeasures>())
 {
     setMinimumSize(SmallestPicture);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

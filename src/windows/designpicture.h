@@ -14,6 +14,8 @@ class QPainter;
 
 namespace altivane {
 
+class TextMeasures;
+
 // Paints a design's side view into the area, scaled to fit with the axis horizontal: the parts,
 // the length and diameter dimensions, a scale bar, the two markers with the stability between
 // them, and below the drawing the advice sentence, the missing field and the notes. Used for the
@@ -40,6 +42,7 @@ private:
     QImage m_ground;                      // the white area, parts and dimensions, at the display's pixels
     QList<QRectF> m_groundCaptions;       // where the ground's captions are
     std::unique_ptr<GroundKey> m_groundKey; // what m_ground was painted for
+    std::unique_ptr<TextMeasures> m_measures;
 };
 
 } // namespace altivane
