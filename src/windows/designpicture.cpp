@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -460,7 +461,8 @@ void DesignPicture::paintEvent(QPaintEvent *)
         return;
     }
     const Frame frame = FrameOf(painter, m_drawing, area);
-    GroundKey key{size(), devicePixelRatioF(), font().key(), frame, m_drawing.Nose, m_drawing.Body, m_drawing.Lug,
+    // The pixels of what is painted on: the screen's, or those of a picture the window is rendered into.
+    GroundKey key{size(), painter.paintEngine()->paintDevice()->devicePixelRatioF(), font().key(), frame, m_drawing.Nose, m_drawing.Body, m_drawing.Lug,
                   m_drawing.Fins, m_drawing.Length, m_drawing.BodyDiameter};
     if (!m_groundKey || !(*m_groundKey == key)) {
         m_ground = QImage(size() * key.PixelRatio, QImage::Format_RGB32); // opaque: painted over by a plain copy

@@ -401,13 +401,19 @@ private slots:
             painter.end();
             QVERIFY2(shown == expected, qPrintable(QStringLiteral("design %1").arg(i)));
         }
-        picture.resize(640, 420); // another size: the ground follows
-        const QImage shown = picture.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&expected);
-        PaintDesign(painter, picture.Drawing(), picture.rect(), picture.font());
-        painter.end();
-        QVERIFY(shown == expected);
+        // Another size, and rendered at twice the pixels (as the window shots are): the ground follows.
+        picture.resize(640, 420);
+        for (qreal ratio : {1.0, 2.0, 1.0}) {
+            QImage shown(picture.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            shown.setDevicePixelRatio(ratio);
+            picture.render(&shown);
+            QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
+            expected.setDevicePixelRatio(ratio);
+            QPainter painter(&expected);
+            PaintDesign(painter, picture.Drawing(), picture.rect(), picture.font());
+            painter.end();
+            QVERIFY2(shown == expected, qPrintable(QString::number(ratio)));
+        }
     }
 
     // An empty design: one quiet line, no scale bar, no axis.
