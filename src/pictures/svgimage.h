@@ -9,9 +9,9 @@ class QSvgRenderer;
 namespace altivane {
 
 // An SVG picture drawn into a transparent image of the given size in device-independent pixels at
-// the given device pixel ratio (premultiplied ARGB). The one way the program turns its pictures
-// into pixels, on the screen and when the start-up picture is drawn ahead at build time, so both
-// give the same pixels. An invalid renderer or an empty size gives a null image.
+// the given device pixel ratio (premultiplied ARGB), as the windows draw their pictures into a
+// pixmap; used to draw the start-up picture ahead at build time, where there is no screen. An
+// invalid renderer or an empty size gives a null image.
 QImage RenderSvgImage(QSvgRenderer &renderer, QSize size, qreal ratio);
 
 // The start-up picture is drawn ahead, at the display scales most screens use, into raw images

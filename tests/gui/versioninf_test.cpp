@@ -187,8 +187,9 @@ private slots:
         QCOMPARE(program.MainWindow()->EngineFigures().TotalImpulse, std::string("10")); // confirmed as Open does
     }
 
-    // The start-up picture drawn ahead at build time has the pixels of the SVG drawn now, at every
-    // scale it was drawn for; at another scale or size there is none, and the SVG is drawn.
+    // The start-up picture drawn ahead at build time has the pixels of the SVG drawn now as the
+    // windows draw it, at every scale it was drawn for; at another scale or size there is none,
+    // and the SVG is drawn.
     void PictureDrawnAheadIsTheSvgDrawnNow()
     {
         QSvgRenderer renderer(AssetPicture(QStringLiteral("about")));
@@ -197,7 +198,8 @@ private slots:
             const QImage ahead = Prerendered(QStringLiteral("about"), size, ratio);
             QVERIFY2(!ahead.isNull(), qPrintable(QString::number(ratio)));
             QCOMPARE(ahead.devicePixelRatio(), ratio);
-            QVERIFY2(ahead == RenderSvgImage(renderer, size, ratio), qPrintable(QString::number(ratio)));
+            const QImage now = RenderSvg(AssetPicture(QStringLiteral("about")), size, ratio).toImage();
+            QVERIFY2(ahead == now.convertToFormat(ahead.format()), qPrintable(QString::number(ratio)));
         }
         QVERIFY(Prerendered(QStringLiteral("about"), size, 1.75).isNull());
         QVERIFY(Prerendered(QStringLiteral("about"), size + QSize(1, 0), 1).isNull());
