@@ -1,8 +1,12 @@
 #include "widgets/textwidgets.h"
 
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 namespace altivane {
 
@@ -32,11 +36,68 @@ void DrawTextRun(QPainter &painter, const QPointF &baseline, const QString &text
     painter.restore();
 }
 
+namespace {
+
+const QColor BoxBorder(0x5a, 0x6b, 0x8c);
+const QColor FocusBorder(0xf2, 0xc9, 0x4c);
+
+// The application's style, except for the boxes' look: the panel is the base colour with the
+// border over it, drawn before the text, the selection and the cursor; and a box's size is its
+// contents' (the text and its margins, which hold the border) with nothing added for a frame of the
+// style's own.
+class BoxStyle final : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_PanelLineEdit) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->fillRect(option->rect, option->palette.base());
+        // One pixel of the layout wide at any display scale, blended where a scale splits a pixel;
+        // bottom, right, top, left, so that the corners blend as they always have.
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(option->state & State_HasFocus ? FocusBorder : BoxBorder);
+        const QRectF r = option->rect;
+        for (const QRectF &strip : {QRectF(r.left(), r.bottom() - 1, r.width(), 1), QRectF(r.right() - 1, r.top(), 1, r.height()),
+                                    QRectF(r.left(), r.top(), r.width(), 1), QRectF(r.left(), r.top(), 1, r.height())})
+            painter->drawRect(strip);
+        painter->restore();
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
+                           const QWidget *widget) const override
+    {
+        if (type == CT_LineEdit)
+            return contents;
+        return QProxyStyle::sizeFromContents(type, option, contents, widget);
+    }
+};
+
+QStyle *TheBoxStyle()
+{
+    static QPointer<BoxStyle> style;
+    if (!style) {
+        style = new BoxStyle;
+        style->setParent(QCoreApplication::instance()); // gone with the application, after its windows
+    }
+    return style;
+}
+
+} // namespace
+
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
-    setStyleSheet(QStringLiteral(
-        "QLineEdit { border: 1px solid #5a6b8c; padding: 0px 1px; background: white; color: black; }"
-        "QLineEdit:focus { border: 1px solid #f2c94c; }"));
+    setStyle(TheBoxStyle());
+    setFrame(false);
+    setTextMargins(2, 1, 2, 1); // the 1-pixel border, and 1 pixel more on either side
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white); // in every state
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
 }
 
 NumericTextBox::NumericTextBox(QWidget *parent) : TextBox(parent)
