@@ -19,7 +19,10 @@ template <typename T, typename E = Failure>
 class Result
 {
 public:
-    Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
+    // A value is moved in once (a parameter by value would move it twice: a design's texts, a
+    // run's figures).
+    Result(const T &value) : m_state(std::in_place_index<0>, value) {}
+    Result(T &&value) : m_state(std::in_place_index<0>, std::move(value)) {}
     Result(E error) : m_state(std::in_place_index<1>, error) {}
 
     bool has_value() const { return m_state.index() == 0; }
