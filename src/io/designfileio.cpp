@@ -195,13 +195,12 @@ Result<LoadedDesign, DesignFileError> LoadDesignFile(const QString &path)
         return Problem(fileSize > MaxDesignBytes ? DesignFileProblem::TooLarge : DesignFileProblem::NotDesignFile, path);
     const bool utf8 = LooksLikeUtf8(line->Items);
 
-    DesignItemList items;
+    // Each item is turned into UTF-8 in its place.
+    DesignItemList &items = line->Items;
     for (int i = 0; i < DesignItemCount; ++i) {
-        std::string &raw = line->Items[std::size_t(i)];
-        if (AllAscii(raw) && qsizetype(raw.size()) <= MaxItemCharacters) {
-            items[std::size_t(i)] = std::move(raw); // the same in both encodings: nothing to convert
-            continue;
-        }
+        std::string &raw = items[std::size_t(i)];
+        if (AllAscii(raw) && qsizetype(raw.size()) <= MaxItemCharacters)
+            continue; // the same in both encodings: nothing to convert
         auto text = FromCodePage932(raw);
         if (!text) {
             DesignFileError failure = AtItem(DesignFileProblem::NotCodePage932, path, i + 1);
@@ -218,7 +217,7 @@ Result<LoadedDesign, DesignFileError> LoadDesignFile(const QString &path)
         items[std::size_t(i)] = std::move(*text);
     }
 
-    auto design = ApplyDesignItems(items);
+    auto design = ApplyDesignItems(std::move(items)); // left whole when an item is refused
     if (!design) {
         const int item = design.error().Item;
         DesignFileError failure = AtItem(DesignFileProblem::BadItem, path, item);
