@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <cstddef>
+
 namespace altivane {
 
 namespace {
@@ -62,8 +64,21 @@ bool IsValidUtf8(const char *bytes, qsizetype size)
     const unsigned char *p = Bytes(bytes);
     const unsigned char *const end = p + size;
     while (p != end) {
-        if (*p < 0x80) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
             ++p;
+            continue;
+        }
+        // The common forms whose second byte takes the whole range 80-BF (two bytes, and three
+        // but for E0 and ED), checked here; the others, and what is wrong, the long way.
+        const std::ptrdiff_t left = end - p;
+        if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && left >= 3 && (p[1] & 0xC0) == 0x80
+            && (p[2] & 0xC0) == 0x80) {
+            p += 3;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF && left >= 2 && (p[1] & 0xC0) == 0x80) {
+            p += 2;
             continue;
         }
         const int length = Utf8SequenceLength(p, end);
