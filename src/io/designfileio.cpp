@@ -104,10 +104,14 @@ Result<QByteArray, DesignFileError> ReadFileStart(const QString &path, qint64 &f
         return Problem(DesignFileProblem::NotRegular, path);
     }
     fileSize = info.st_size;
+    // The size the file gives is what is asked for, and reading ends there without one more call
+    // to find the end; a size of 0, as some system files give, reads on until the end.
+    const qint64 expected = std::min(qint64(info.st_size), MaxDesignBytes);
     QByteArray bytes;
     while (bytes.size() < MaxDesignBytes) {
         const qsizetype start = bytes.size();
-        bytes.resize(start + std::min(ReadChunkBytes, MaxDesignBytes - start));
+        const qint64 wanted = expected > start ? expected - start : ReadChunkBytes;
+        bytes.resize(start + std::min({ReadChunkBytes, MaxDesignBytes - start, wanted}));
         const ssize_t got = ::read(fd, bytes.data() + start, std::size_t(bytes.size() - start));
         if (got < 0 && errno == EINTR) {
             bytes.resize(start);
@@ -119,7 +123,7 @@ Result<QByteArray, DesignFileError> ReadFileStart(const QString &path, qint64 &f
             return Problem(DesignFileProblem::ReadFailed, path, error);
         }
         bytes.resize(start + got);
-        if (got == 0)
+        if (got == 0 || (expected > 0 && bytes.size() >= expected))
             break;
     }
     ::close(fd);
