@@ -202,6 +202,17 @@ double RoundOneDecimal(float value)
     const float magnitude = std::fabs(value);
     if (magnitude < 0.01f)
         return 0.0; // below a twentieth, whatever the seventh digit
+    // Ten times a float below 2^23 is exact in double. Rounding to seven digits first moves it by
+    // at most half a unit of the seventh digit, below a two-millionth of it: when it lies further
+    // than that from a half, the seventh digit cannot change which way it rounds.
+    if (magnitude < 8388608.0f) {
+        const double tens = double(magnitude) * 10;
+        const double fraction = tens - double(std::int64_t(tens));
+        if (std::fabs(fraction - 0.5) > tens * 1e-6) {
+            const double tenths = double(std::int64_t(tens + 0.5)) / 10.0;
+            return value < 0 ? -tenths : tenths;
+        }
+    }
     if (const auto fast = SevenDigitsFast(magnitude)) {
         auto [digits, exponent] = *fast;
         // Cut to tenths; a first dropped digit of 5 or more rounds away from zero.
