@@ -229,14 +229,15 @@ Result<LoadedDesign, DesignFileError> LoadDesignFile(const QString &path)
         return failure;
     }
 
-    LoadedDesign loaded{std::move(design).value(), {}};
+    QStringList warnings;
     for (const int item : line->CutItems)
-        loaded.Warnings << QStringLiteral("%1 番目の項目（%2）は、途中の「\"」から後ろの文字が読み込まれていません。")
-                               .arg(item)
-                               .arg(Caption(item));
+        warnings << QStringLiteral("%1 番目の項目（%2）は、途中の「\"」から後ろの文字が読み込まれていません。")
+                        .arg(item)
+                        .arg(Caption(item));
     if (utf8)
-        loaded.Warnings << QStringLiteral("このファイルは UTF-8 で保存されているようです。シフトJISとして読み込んだため、日本語の文字が正しく表示されていない可能性があります。");
-    return loaded;
+        warnings << QStringLiteral("このファイルは UTF-8 で保存されているようです。シフトJISとして読み込んだため、日本語の文字が正しく表示されていない可能性があります。");
+    // Made where it is returned: the design's texts are moved once more only, into their place.
+    return Result<LoadedDesign, DesignFileError>(std::in_place, std::move(design).value(), std::move(warnings));
 }
 
 QString DesignFileMessage(const DesignFileError &error)
