@@ -261,13 +261,13 @@ std::optional<DesignLine> ReadDesignLineNotingCuts(std::string_view bytes)
                 read.reset(); // the file ends inside the item
                 return read;
             }
-            item.assign(bytes.substr(pos + 1, close - pos - 1));
+            item.append(bytes.substr(pos + 1, close - pos - 1)); // into an empty text: the short way
             pos = close + 1;
         } else {
             const std::size_t start = pos;
             while (pos < bytes.size() && bytes[pos] != ',' && !IsLineEnd(bytes[pos]))
                 ++pos;
-            item.assign(bytes.substr(start, pos - start));
+            item.append(bytes.substr(start, pos - start));
         }
         if (SkipDelimiter(bytes, pos))
             line.CutItems.push_back(number);
