@@ -3,6 +3,7 @@
 #include "analysis/checkedmath.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace altivane {
@@ -60,7 +61,7 @@ Computed<float> LengthRatio(float totalLengthMm, float bodyDiameterMm)
     return math.Finish(ratio);
 }
 
-std::string Advice(float lengthRatio, float stabilityRatio)
+std::string_view Advice(float lengthRatio, float stabilityRatio)
 {
     // Three length sentences by four stability sentences, joined once.
     static const std::array<std::string, 12> texts = [] {

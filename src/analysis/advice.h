@@ -2,7 +2,6 @@
 
 #include "analysis/checkedmath.h"
 
-#include <string>
 #include <string_view>
 
 namespace altivane {
@@ -23,7 +22,8 @@ std::string_view StabilityAdvice(StabilityBand band);
 Computed<float> LengthRatio(float totalLengthMm, float bodyDiameterMm);
 
 // The two-sentence advice (UTF-8): a sentence on the length-to-diameter ratio, indented by a
-// full-width space, followed directly by one on the unrounded stability ratio.
-std::string Advice(float lengthRatio, float stabilityRatio);
+// full-width space, followed directly by one on the unrounded stability ratio. One of twelve
+// fixed texts, joined once, that live as long as the program.
+std::string_view Advice(float lengthRatio, float stabilityRatio);
 
 } // namespace altivane

@@ -7,6 +7,7 @@
 #include "design/units.h"
 
 #include <string_view>
+#include <utility>
 
 namespace altivane {
 
@@ -169,7 +170,7 @@ Computed<SimulationResult> Publishable(const DesignInputs &design, const std::st
     result.BurnoutSpeed = rounded(details.Flight.BurnoutSpeed);
     result.AverageMass = rounded(averageMass);
     result.Altitude = details.Flight.Altitude;
-    return math.Finish(result);
+    return math.Finish(std::move(result));
 }
 
 } // namespace

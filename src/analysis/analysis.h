@@ -88,9 +88,10 @@ struct ShapeInputs {
     FinSet Fins;
 };
 
-// Everything a run reads from the design.
+// Everything a run reads from the design. The names are views of the design's own texts: the
+// design read outlives its inputs (they are read, computed over and dropped in one call).
 struct DesignInputs {
-    std::string RocketName, DesignerName;
+    std::string_view RocketName, DesignerName;
     MassInputs Mass;
     ShapeInputs Shape;
     float BodyLength = 0;       // [cm]

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "design/numbers.h"
 #include "design/result.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace altivane {
@@ -44,6 +46,7 @@ using Computed = Result<T, ArithmeticFault>;
 // formula reads like its written form and the step asks once at the end whether all went well.
 // Checking the divisor itself matters: in double arithmetic 1 / (1 + 1/0) is a harmless 0.
 // After a fault every operation still returns a number (never used) and the first fault stays.
+// Inline: every step of a run goes through these, several times per formula.
 class CheckedMath
 {
 public:
@@ -80,5 +83,87 @@ private:
     MathFault m_fault = MathFault::None;
     Quantity m_faultQuantity = Quantity::None;
 };
+
+// The checked operations, defined here so that each step inlines them.
+inline void CheckedMath::Record(MathFault fault)
+{
+    if (m_fault == MathFault::None)
+        m_fault = fault;
+}
+
+inline void CheckedMath::Name(Quantity quantity)
+{
+    if (Failed() && m_faultQuantity == Quantity::None)
+        m_faultQuantity = quantity;
+}
+
+inline double CheckedMath::Finite(double value)
+{
+    if (!std::isfinite(value)) {
+        Record(MathFault::TooLargeForSingle);
+        return 0;
+    }
+    return value;
+}
+
+inline double CheckedMath::Div(double numerator, double divisor)
+{
+    if (divisor == 0) {
+        Record(MathFault::DivisionByZero);
+        return 0;
+    }
+    return Finite(numerator / divisor);
+}
+
+inline double CheckedMath::Sqrt(double value, Quantity quantity)
+{
+    if (value < 0) {
+        Record(MathFault::RootOfNegative);
+        Name(quantity);
+        return 0;
+    }
+    return Finite(std::sqrt(value));
+}
+
+inline double CheckedMath::Ln(double value)
+{
+    if (!(value > 0)) {
+        Record(MathFault::LogOfNonPositive);
+        return 0;
+    }
+    return Finite(std::log(value));
+}
+
+inline double CheckedMath::Pow(double base, double exponent)
+{
+    if (base < 0) {
+        Record(MathFault::RootOfNegative);
+        return 0;
+    }
+    return Finite(std::pow(base, exponent));
+}
+
+inline double CheckedMath::Exp(double value)
+{
+    return Finite(std::exp(value));
+}
+
+inline float CheckedMath::Store(double value, Quantity quantity)
+{
+    const Result<float> stored = StoreSingle(value);
+    if (!stored)
+        Record(MathFault::TooLargeForSingle);
+    Name(quantity);
+    return stored ? stored.value() : 0;
+}
+
+inline std::int32_t CheckedMath::Round(double value, Quantity quantity)
+{
+    const Result<std::int32_t> rounded = RoundHalfEven(value);
+    if (!rounded)
+        Record(MathFault::TooLargeFor32Bits);
+    Name(quantity);
+    return rounded ? rounded.value() : 0;
+}
 
 } // namespace altivane

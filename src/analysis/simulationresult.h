@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace altivane {
 
@@ -19,7 +20,7 @@ struct SimulationResult {
     float DragCoefficient = 0; // one decimal
     std::int32_t Altitude = 0; // [m]
     float BurnoutSpeed = 0;    // [m/s], one decimal
-    std::string Advice;        // UTF-8
+    std::string_view Advice;   // UTF-8, one of the fixed advice texts (never freed)
 
     bool operator==(const SimulationResult &) const = default;
 };

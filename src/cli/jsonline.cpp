@@ -3,11 +3,11 @@
 #include "design/numbers.h"
 #include "io/pathbytes.h"
 
-
 #include <array>
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace altivane {
 
@@ -18,7 +18,7 @@ constexpr char HexDigits[] = "0123456789abcdef";
 // Appends an ASCII character as a JSON string holds it: the quote, the backslash and the control
 // characters escaped (the short forms where JSON has one, \u00XX otherwise), as Qt's JSON writer
 // writes them, so that lines stay as they were.
-void AppendAscii(QByteArray &out, char16_t c)
+void AppendAscii(std::string &out, char16_t c)
 {
     if (c >= 0x20 && c != u'"' && c != u'\\') {
         out += char(c);
@@ -41,7 +41,7 @@ void AppendAscii(QByteArray &out, char16_t c)
 
 // Appends text as a JSON string token, in UTF-8. A lone surrogate has no UTF-8 form: it goes as
 // its \uXXXX escape.
-void AppendStringToken(QByteArray &out, QStringView text)
+void AppendStringToken(std::string &out, QStringView text)
 {
     out += '"';
     const char16_t *p = text.utf16();
@@ -74,7 +74,7 @@ void AppendStringToken(QByteArray &out, QStringView text)
 
 // The same for a UTF-8 text: valid UTF-8 is copied as it is, but for the escapes; anything else
 // goes the way of QString::fromUtf8 (U+FFFD for what does not read).
-void AppendUtf8Token(QByteArray &out, std::string_view text)
+void AppendUtf8Token(std::string &out, std::string_view text)
 {
     if (!IsValidUtf8(text.data(), qsizetype(text.size()))) {
         AppendStringToken(out, QString::fromUtf8(text.data(), qsizetype(text.size())));
@@ -86,24 +86,26 @@ void AppendUtf8Token(QByteArray &out, std::string_view text)
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c != '"' && c != '\\')
             continue;
-        out.append(text.data() + runStart, qsizetype(i - runStart));
+        out.append(text.data() + runStart, i - runStart);
         AppendAscii(out, c);
         runStart = i + 1;
     }
-    out.append(text.data() + runStart, qsizetype(text.size() - runStart));
+    out.append(text.data() + runStart, text.size() - runStart);
     out += '"';
 }
 
-// The shortest text that reads back as the same value; null for infinity and NaN, which JSON
-// has no token for.
+// The shortest text that reads back as the same value into out; null for infinity and NaN,
+// which JSON has no token for.
 template <typename T>
-QByteArray ShortestText(T value)
+void AppendShortest(std::string &out, T value)
 {
-    if (!std::isfinite(value))
-        return "null";
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return QByteArray(buffer.data(), result.ptr - buffer.data());
+    out.append(buffer.data(), result.ptr);
 }
 
 } // namespace
@@ -112,14 +114,14 @@ void JsonLine::Key(std::string_view key)
 {
     // Keys are this program's own ASCII names, so they need no escaping.
     assert(key.find_first_of("\"\\") == std::string_view::npos);
-    if (m_members.isEmpty())
+    if (m_members.empty())
         m_members.reserve(LineReserve);
     m_members += ",\"";
-    m_members.append(key.data(), static_cast<qsizetype>(key.size()));
+    m_members += key;
     m_members += "\":";
 }
 
-JsonLine &JsonLine::Member(std::string_view key, QByteArrayView valueText)
+JsonLine &JsonLine::Member(std::string_view key, std::string_view valueText)
 {
     Key(key);
     m_members += valueText;
@@ -149,7 +151,7 @@ JsonLine &JsonLine::Integer(std::string_view key, std::int64_t value)
 {
     std::array<char, 24> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return Member(key, QByteArrayView(buffer.data(), result.ptr - buffer.data()));
+    return Member(key, std::string_view(buffer.data(), std::size_t(result.ptr - buffer.data())));
 }
 
 JsonLine &JsonLine::Null(std::string_view key)
@@ -172,10 +174,15 @@ JsonLine &JsonLine::Strings(std::string_view key, const QStringList &values)
 
 JsonLine &JsonLine::Objects(std::string_view key, const QList<JsonLine> &objects)
 {
-    QByteArray array = "[";
-    for (qsizetype i = 0; i < objects.size(); ++i)
-        array += (i ? "," : "") + objects[i].Text();
-    return Member(key, array + ']');
+    Key(key);
+    m_members += '[';
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        if (i > 0)
+            m_members += ',';
+        objects[i].AppendTo(m_members);
+    }
+    m_members += ']';
+    return *this;
 }
 
 JsonLine &JsonLine::Object(std::string_view key, const JsonLine &object)
@@ -185,22 +192,26 @@ JsonLine &JsonLine::Object(std::string_view key, const JsonLine &object)
     return *this;
 }
 
-void JsonLine::AppendTo(QByteArray &out) const
+void JsonLine::AppendTo(std::string &out) const
 {
-    if (m_members.isEmpty()) {
+    if (m_members.empty()) {
         out += "{}";
         return;
     }
     out += '{';
-    out += QByteArrayView(m_members).sliced(1);
+    out.append(m_members, 1);
     out += '}';
 }
 
 QByteArray JsonLine::Text() const
 {
-    QByteArray text;
-    text.reserve(m_members.size() + 1);
-    AppendTo(text);
+    if (m_members.empty())
+        return QByteArrayLiteral("{}");
+    QByteArray text(qsizetype(m_members.size() + 1), Qt::Uninitialized);
+    char *out = text.data();
+    *out++ = '{';
+    std::memcpy(out, m_members.data() + 1, m_members.size() - 1);
+    out[m_members.size() - 1] = '}';
     return text;
 }
 
@@ -210,8 +221,7 @@ JsonLine &JsonLine::DisplayedFigure(std::string_view key, float value)
 {
     if (!std::isfinite(value))
         return Member(key, "null");
-    const std::string text = DisplayNumber(value);
-    return Member(key, QByteArrayView(text.data(), qsizetype(text.size())));
+    return Member(key, DisplayNumber(value));
 }
 
 JsonLine &JsonLine::ExactDouble(std::string_view key, std::optional<double> value)
@@ -221,12 +231,16 @@ JsonLine &JsonLine::ExactDouble(std::string_view key, std::optional<double> valu
 
 JsonLine &JsonLine::ExactFloat(std::string_view key, float value)
 {
-    return Member(key, ShortestText(value));
+    Key(key);
+    AppendShortest(m_members, value);
+    return *this;
 }
 
 JsonLine &JsonLine::Number(std::string_view key, double value)
 {
-    return Member(key, ShortestText(value));
+    Key(key);
+    AppendShortest(m_members, value);
+    return *this;
 }
 
 } // namespace altivane

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace altivane {
@@ -37,14 +37,14 @@ public:
     JsonLine &ExactDouble(std::string_view key, std::optional<double> value);
 
     QByteArray Text() const;
-    void AppendTo(QByteArray &out) const; // Text() added to out
 
 private:
-    static constexpr qsizetype LineReserve = 1024; // a whole line of analyse --details fits
+    static constexpr std::size_t LineReserve = 1024; // a whole line of analyse --details fits
     void Key(std::string_view key);
-    JsonLine &Member(std::string_view key, QByteArrayView valueText);
+    JsonLine &Member(std::string_view key, std::string_view valueText);
+    void AppendTo(std::string &out) const; // Text() added to out
 
-    QByteArray m_members; // ",\"key\":value" for each member
+    std::string m_members; // ",\"key\":value" for each member
 };
 
 } // namespace altivane

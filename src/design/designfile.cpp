@@ -60,11 +60,6 @@ std::string &Item(DesignItemList &items, int item)
     return items[static_cast<std::size_t>(item - 1)];
 }
 
-const std::string &Item(const DesignItemList &items, int item)
-{
-    return items[static_cast<std::size_t>(item - 1)];
-}
-
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -184,6 +179,11 @@ DesignItemList DesignItems(const RocketDesign &design)
 
 Result<RocketDesign, BadDesignItem> ApplyDesignItems(const DesignItemList &items)
 {
+    return ApplyDesignItems(DesignItemList(items));
+}
+
+Result<RocketDesign, BadDesignItem> ApplyDesignItems(DesignItemList &&items)
+{
     std::array<bool, 3> buttons{};
     for (int button = 0; button < 3; ++button) {
         const int item = FirstTipShapeItem + button;
@@ -201,11 +201,12 @@ Result<RocketDesign, BadDesignItem> ApplyDesignItems(const DesignItemList &items
     if (!method2)
         return BadDesignItem{Method2Item};
 
+    // Every item has been checked: only now are the texts taken.
     RocketDesign design;
     for (int item = 1; item <= TextItemCount; ++item)
-        design.Text(DesignField(item - 1)) = Item(items, item);
-    design.FinCount = Item(items, FinCountItem);
-    design.EngineType = Item(items, EngineTypeItem);
+        design.Text(DesignField(item - 1)) = std::move(Item(items, item));
+    design.FinCount = std::move(Item(items, FinCountItem));
+    design.EngineType = std::move(Item(items, EngineTypeItem));
     design.NoseShape = std::nullopt;
     for (int button = 0; button < 3; ++button) {
         if (buttons[static_cast<std::size_t>(button)])
@@ -242,30 +243,36 @@ std::optional<DesignItemList> ReadDesignLine(std::string_view bytes)
 
 std::optional<DesignLine> ReadDesignLineNotingCuts(std::string_view bytes)
 {
-    DesignLine line;
+    // Built in its place and returned as it is: a line is 41 texts to move otherwise.
+    std::optional<DesignLine> read(std::in_place);
+    DesignLine &line = *read;
     std::size_t pos = 0;
     for (int number = 1; number <= DesignItemCount; ++number) {
         std::string &item = Item(line.Items, number);
         while (pos < bytes.size() && IsBlank(bytes[pos]))
             ++pos;
-        if (pos == bytes.size())
-            return std::nullopt;
+        if (pos == bytes.size()) {
+            read.reset();
+            return read;
+        }
         if (bytes[pos] == '"') {
             const std::size_t close = bytes.find('"', pos + 1);
-            if (close == std::string_view::npos)
-                return std::nullopt; // the file ends inside the item
-            item.assign(bytes.substr(pos + 1, close - pos - 1));
+            if (close == std::string_view::npos) {
+                read.reset(); // the file ends inside the item
+                return read;
+            }
+            item.append(bytes.substr(pos + 1, close - pos - 1)); // into an empty text: the short way
             pos = close + 1;
         } else {
             const std::size_t start = pos;
             while (pos < bytes.size() && bytes[pos] != ',' && !IsLineEnd(bytes[pos]))
                 ++pos;
-            item.assign(bytes.substr(start, pos - start));
+            item.append(bytes.substr(start, pos - start));
         }
         if (SkipDelimiter(bytes, pos))
             line.CutItems.push_back(number);
     }
-    return line;
+    return read;
 }
 
 } // namespace altivane

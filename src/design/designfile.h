@@ -43,6 +43,9 @@ struct BadDesignItem {
 // The tip items act like an option group applied in order (a later true wins, three false
 // leave no shape); the box states act like the exclusive method boxes, Check1 then Check2.
 Result<RocketDesign, BadDesignItem> ApplyDesignItems(const DesignItemList &items);
+// The same, taking the texts over from items; when an item cannot be applied, items are left as
+// they were.
+Result<RocketDesign, BadDesignItem> ApplyDesignItems(DesignItemList &&items);
 
 // The line of a design file: each item in double quotes, separated by commas, ended by CR LF.
 // The items are written byte for byte; the caller makes sure none holds a double quote.

@@ -165,6 +165,34 @@ std::string PlainDigits(bool negative, std::uint64_t digits, int exponent)
     return text;
 }
 
+// digits / 10^count, a first dropped digit of 5 or more rounding up (adding half a unit of the
+// last kept digit carries exactly then). Each count divides by a constant, which the compiler
+// turns into a multiplication: a division by a variable costs as much as the rest of the rounding.
+template <int Count>
+std::uint64_t DropRoundingUp(std::uint64_t digits)
+{
+    constexpr std::uint64_t unit = PowersOfTen[Count];
+    return (digits + unit / 2) / unit;
+}
+
+std::uint64_t DropDigitsRoundingUp(std::uint64_t digits, int count)
+{
+    switch (count) {
+    case 1: return DropRoundingUp<1>(digits);
+    case 2: return DropRoundingUp<2>(digits);
+    case 3: return DropRoundingUp<3>(digits);
+    case 4: return DropRoundingUp<4>(digits);
+    case 5: return DropRoundingUp<5>(digits);
+    case 6: return DropRoundingUp<6>(digits);
+    case 7: return DropRoundingUp<7>(digits);
+    case 8: return DropRoundingUp<8>(digits);
+    case 9: return DropRoundingUp<9>(digits);
+    case 10: return DropRoundingUp<10>(digits);
+    default: break;
+    }
+    return DropRoundingUp<11>(digits);
+}
+
 } // namespace
 
 double RoundOneDecimal(float value)
@@ -174,13 +202,22 @@ double RoundOneDecimal(float value)
     const float magnitude = std::fabs(value);
     if (magnitude < 0.01f)
         return 0.0; // below a twentieth, whatever the seventh digit
+    // Ten times a float below 2^23 is exact in double. Rounding to seven digits first moves it by
+    // at most half a unit of the seventh digit, below a two-millionth of it: when it lies further
+    // than that from a half, the seventh digit cannot change which way it rounds.
+    if (magnitude < 8388608.0f) {
+        const double tens = double(magnitude) * 10;
+        const double fraction = tens - double(std::int64_t(tens));
+        if (std::fabs(fraction - 0.5) > tens * 1e-6) {
+            const double tenths = double(std::int64_t(tens + 0.5)) / 10.0;
+            return value < 0 ? -tenths : tenths;
+        }
+    }
     if (const auto fast = SevenDigitsFast(magnitude)) {
         auto [digits, exponent] = *fast;
-        // Cut to tenths; a first dropped digit of 5 or more rounds away from zero (adding half a
-        // unit of the last kept digit carries exactly then).
+        // Cut to tenths; a first dropped digit of 5 or more rounds away from zero.
         if (exponent < -1) {
-            const std::uint64_t unit = PowersOfTen[-1 - exponent];
-            digits = (digits + unit / 2) / unit;
+            digits = DropDigitsRoundingUp(digits, -1 - exponent);
         } else {
             digits *= PowersOfTen[exponent + 1];
         }

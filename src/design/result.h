@@ -19,8 +19,16 @@ template <typename T, typename E = Failure>
 class Result
 {
 public:
-    Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
+    // A value is moved in once (a parameter by value would move it twice: a design's texts, a
+    // run's figures).
+    Result(const T &value) : m_state(std::in_place_index<0>, value) {}
+    Result(T &&value) : m_state(std::in_place_index<0>, std::move(value)) {}
     Result(E error) : m_state(std::in_place_index<1>, error) {}
+    // The value made in its place from args.
+    template <typename... Args>
+    explicit Result(std::in_place_t, Args &&...args) : m_state(std::in_place_index<0>, std::forward<Args>(args)...)
+    {
+    }
 
     bool has_value() const { return m_state.index() == 0; }
     explicit operator bool() const { return has_value(); }

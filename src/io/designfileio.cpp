@@ -104,10 +104,14 @@ Result<QByteArray, DesignFileError> ReadFileStart(const QString &path, qint64 &f
         return Problem(DesignFileProblem::NotRegular, path);
     }
     fileSize = info.st_size;
+    // The size the file gives is what is asked for, and reading ends there without one more call
+    // to find the end; a size of 0, as some system files give, reads on until the end.
+    const qint64 expected = std::min(qint64(info.st_size), MaxDesignBytes);
     QByteArray bytes;
     while (bytes.size() < MaxDesignBytes) {
         const qsizetype start = bytes.size();
-        bytes.resize(start + std::min(ReadChunkBytes, MaxDesignBytes - start));
+        const qint64 wanted = expected > start ? expected - start : ReadChunkBytes;
+        bytes.resize(start + std::min({ReadChunkBytes, MaxDesignBytes - start, wanted}));
         const ssize_t got = ::read(fd, bytes.data() + start, std::size_t(bytes.size() - start));
         if (got < 0 && errno == EINTR) {
             bytes.resize(start);
@@ -119,7 +123,7 @@ Result<QByteArray, DesignFileError> ReadFileStart(const QString &path, qint64 &f
             return Problem(DesignFileProblem::ReadFailed, path, error);
         }
         bytes.resize(start + got);
-        if (got == 0)
+        if (got == 0 || (expected > 0 && bytes.size() >= expected))
             break;
     }
     ::close(fd);
@@ -195,13 +199,12 @@ Result<LoadedDesign, DesignFileError> LoadDesignFile(const QString &path)
         return Problem(fileSize > MaxDesignBytes ? DesignFileProblem::TooLarge : DesignFileProblem::NotDesignFile, path);
     const bool utf8 = LooksLikeUtf8(line->Items);
 
-    DesignItemList items;
+    // Each item is turned into UTF-8 in its place.
+    DesignItemList &items = line->Items;
     for (int i = 0; i < DesignItemCount; ++i) {
-        std::string &raw = line->Items[std::size_t(i)];
-        if (AllAscii(raw) && qsizetype(raw.size()) <= MaxItemCharacters) {
-            items[std::size_t(i)] = std::move(raw); // the same in both encodings: nothing to convert
-            continue;
-        }
+        std::string &raw = items[std::size_t(i)];
+        if (AllAscii(raw) && qsizetype(raw.size()) <= MaxItemCharacters)
+            continue; // the same in both encodings: nothing to convert
         auto text = FromCodePage932(raw);
         if (!text) {
             DesignFileError failure = AtItem(DesignFileProblem::NotCodePage932, path, i + 1);
@@ -218,7 +221,7 @@ Result<LoadedDesign, DesignFileError> LoadDesignFile(const QString &path)
         items[std::size_t(i)] = std::move(*text);
     }
 
-    auto design = ApplyDesignItems(items);
+    auto design = ApplyDesignItems(std::move(items)); // left whole when an item is refused
     if (!design) {
         const int item = design.error().Item;
         DesignFileError failure = AtItem(DesignFileProblem::BadItem, path, item);
@@ -226,14 +229,15 @@ Result<LoadedDesign, DesignFileError> LoadDesignFile(const QString &path)
         return failure;
     }
 
-    LoadedDesign loaded{std::move(design).value(), {}};
+    QStringList warnings;
     for (const int item : line->CutItems)
-        loaded.Warnings << QStringLiteral("%1 番目の項目（%2）は、途中の「\"」から後ろの文字が読み込まれていません。")
-                               .arg(item)
-                               .arg(Caption(item));
+        warnings << QStringLiteral("%1 番目の項目（%2）は、途中の「\"」から後ろの文字が読み込まれていません。")
+                        .arg(item)
+                        .arg(Caption(item));
     if (utf8)
-        loaded.Warnings << QStringLiteral("このファイルは UTF-8 で保存されているようです。シフトJISとして読み込んだため、日本語の文字が正しく表示されていない可能性があります。");
-    return loaded;
+        warnings << QStringLiteral("このファイルは UTF-8 で保存されているようです。シフトJISとして読み込んだため、日本語の文字が正しく表示されていない可能性があります。");
+    // Made where it is returned: the design's texts are moved once more only, into their place.
+    return Result<LoadedDesign, DesignFileError>(std::in_place, std::move(design).value(), std::move(warnings));
 }
 
 QString DesignFileMessage(const DesignFileError &error)

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <cstddef>
+
 namespace altivane {
 
 namespace {
@@ -15,11 +17,10 @@ bool IsEscapedByte(char16_t unit)
     return unit >= EscapeBase + 0x80 && unit <= EscapeBase + 0xFF;
 }
 
-// The length of the valid UTF-8 sequence at bytes[i], or 0 when none starts there.
-int Utf8SequenceLength(const QByteArray &bytes, qsizetype i)
+// The length of the valid UTF-8 sequence at p (before end), or 0 when none starts there.
+int Utf8SequenceLength(const unsigned char *p, const unsigned char *end)
 {
-    const auto byte = [&bytes](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
-    const unsigned char lead = byte(i);
+    const unsigned char lead = *p;
     if (lead < 0x80)
         return 1;
     int length = 0;
@@ -40,43 +41,71 @@ int Utf8SequenceLength(const QByteArray &bytes, qsizetype i)
             high = 0x8F; // nothing beyond U+10FFFF
     } else
         return 0;
-    if (i + length > bytes.size())
+    if (end - p < length)
         return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high)
+    if (p[1] < low || p[1] > high)
         return 0;
     for (int k = 2; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
+        if (p[k] < 0x80 || p[k] > 0xBF)
             return 0;
     }
     return length;
+}
+
+const unsigned char *Bytes(const char *bytes)
+{
+    return reinterpret_cast<const unsigned char *>(bytes);
 }
 
 } // namespace
 
 bool IsValidUtf8(const char *bytes, qsizetype size)
 {
-    const QByteArray view = QByteArray::fromRawData(bytes, size);
-    for (qsizetype i = 0; i < size;) {
-        const int length = Utf8SequenceLength(view, i);
+    const unsigned char *p = Bytes(bytes);
+    const unsigned char *const end = p + size;
+    while (p != end) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        // The common forms whose second byte takes the whole range 80-BF (two bytes, and three
+        // but for E0 and ED), checked here; the others, and what is wrong, the long way.
+        const std::ptrdiff_t left = end - p;
+        if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && left >= 3 && (p[1] & 0xC0) == 0x80
+            && (p[2] & 0xC0) == 0x80) {
+            p += 3;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF && left >= 2 && (p[1] & 0xC0) == 0x80) {
+            p += 2;
+            continue;
+        }
+        const int length = Utf8SequenceLength(p, end);
         if (length == 0)
             return false;
-        i += length;
+        p += length;
     }
     return true;
 }
 
 QString PathFromBytes(const QByteArray &bytes)
 {
+    // Decoded sequence by sequence, a byte order mark decodes to nothing; decoded whole, only a
+    // leading one does. A valid name without one decodes the same either way, in one call.
+    if (IsValidUtf8(bytes.constData(), bytes.size()) && !bytes.contains("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes);
     QString path;
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        const int length = Utf8SequenceLength(bytes, i);
+    const unsigned char *const begin = Bytes(bytes.constData());
+    const unsigned char *const end = begin + bytes.size();
+    for (const unsigned char *p = begin; p != end;) {
+        const int length = Utf8SequenceLength(p, end);
         if (length == 0) {
-            path += QChar(char16_t(EscapeBase + static_cast<unsigned char>(bytes[i])));
-            ++i;
+            path += QChar(char16_t(EscapeBase + *p));
+            ++p;
         } else {
-            path += QString::fromUtf8(bytes.constData() + i, length);
-            i += length;
+            path += QString::fromUtf8(reinterpret_cast<const char *>(p), length);
+            p += length;
         }
     }
     return path;

@@ -131,17 +131,22 @@ std::optional<EjectionTiming> EjectionAt(double apogeeTime, int delayTime)
 
 std::vector<MotorGuideRow> MotorGuide(const RocketDesign &design)
 {
-    // The catalogue is constant, so its figure texts, and the motors read from them, are made once.
+    // The catalogue is constant, so its figure texts, the motors read from them and their average
+    // thrusts are made once.
     struct CatalogueMotor {
         EngineFigureTexts Figures;
         Result<MotorInputs, RunFailure> Read;
+        float AverageThrust = 0;
     };
     static const std::vector<CatalogueMotor> motors = [] {
         std::vector<CatalogueMotor> read;
         for (const EngineSpec &engine : EngineCatalogue::Rows()) {
             EngineFigureTexts texts = EngineFigureTextsFor(engine.Designation).value();
             Result<MotorInputs, RunFailure> inputs = ReadMotorInputs(texts);
-            read.push_back({std::move(texts), std::move(inputs)});
+            // The analysis reads I and tb as single-precision numbers from their texts.
+            const float thrust =
+                Shown(double(float(engine.TotalImpulse)) / double(float(engine.ThrustDuration))).value_or(0);
+            read.push_back({std::move(texts), std::move(inputs), thrust});
         }
         return read;
     }();
@@ -158,14 +163,13 @@ std::vector<MotorGuideRow> MotorGuide(const RocketDesign &design)
     rows.reserve(motors.size());
     for (std::size_t i = 0; i < motors.size(); ++i) {
         const EngineSpec &engine = EngineCatalogue::Rows()[i];
-        MotorGuideRow row;
+        MotorGuideRow &row = rows.emplace_back();
         row.Engine = engine;
         row.Figures = motors[i].Figures;
-        // The analysis reads I and tb as single-precision numbers from their texts.
-        row.AverageThrust = Shown(double(float(engine.TotalImpulse)) / double(float(engine.ThrustDuration))).value_or(0);
+        row.AverageThrust = motors[i].AverageThrust;
         Result<AnalysisRun, RunFailure> run = RunOnMotor(designInputs, inputs, motors[i].Read);
         if (run) {
-            row.Run = std::move(run).value();
+            row.Run.emplace(std::move(run).value());
             const FlightFigures &flight = row.Run->Details.Flight;
             if (const auto apogeeTime = ApogeeTime(flight.CoastP, flight.BurnoutSpeed))
                 row.Timing = EjectionAt(*apogeeTime, engine.DelayTime);
@@ -173,7 +177,6 @@ std::vector<MotorGuideRow> MotorGuide(const RocketDesign &design)
             row.Failure = run.error();
         }
         row.Flight = VerdictOf(row.Run, row.Failure);
-        rows.push_back(std::move(row));
     }
     return rows;
 }

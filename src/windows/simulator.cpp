@@ -244,7 +244,7 @@ void Simulator::ShowFlightFigures()
 {
     SetShown(Label(8), QString::number(m_published.Altitude));
     SetShown(Label(9), Figure(m_published.BurnoutSpeed));
-    SetShown(Label(12), QString::fromStdString(m_published.Advice));
+    SetShown(Label(12), QString::fromUtf8(m_published.Advice.data(), qsizetype(m_published.Advice.size())));
     RecordFlight->show();
 }
 

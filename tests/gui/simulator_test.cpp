@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(SpriteY(), 100);  // 4284 - 3080 = 1204 twips, 100.3 pixels
         QCOMPARE(Shown(8), QStringLiteral("366"));
         QCOMPARE(Shown(9), QStringLiteral("119.5"));
-        QCOMPARE(Shown(12), QString::fromStdString(m_published.Advice));
+        QCOMPARE(Shown(12), QString::fromUtf8(m_published.Advice.data(), qsizetype(m_published.Advice.size())));
         QCOMPARE(Shown(12), QStringLiteral("　全長とボディー直径の関係は良好です。"
                                            "重心と圧力中心が理想的な位置にあるので、良好な飛行が期待できます。"));
         QVERIFY(Control(QStringLiteral("Label12"))->wordWrap());
