@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
         }
         const QString name = QFileInfo(svg).completeBaseName();
         for (qreal ratio : altivane::PrerenderedRatios) {
-            const QImage image = altivane::RenderSvgImage(renderer, renderer.defaultSize(), ratio);
+            const QImage image = altivane::RenderSvgAs<QImage>(renderer, renderer.defaultSize(), ratio);
             // Only the name after the resource prefix counts here.
             const QString path = output.filePath(altivane::PrerenderedPath(name, ratio).section(u'/', -1));
             QFile file(path);

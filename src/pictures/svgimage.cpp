@@ -1,8 +1,6 @@
 #include "pictures/svgimage.h"
 
-#include <QPainter>
 #include <QResource>
-#include <QSvgRenderer>
 #include <QtEndian>
 
 #include <cstring>
@@ -15,19 +13,6 @@ constexpr char Magic[4] = {'A', 'V', 'P', 'X'};
 constexpr qsizetype HeaderBytes = 12;
 
 } // namespace
-
-QImage RenderSvgImage(QSvgRenderer &renderer, QSize size, qreal ratio)
-{
-    if (!renderer.isValid() || size.isEmpty())
-        return {};
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
 
 QString PrerenderedPath(const QString &name, qreal ratio)
 {

@@ -1,18 +1,39 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QSvgRenderer>
 
-class QSvgRenderer;
+#include <type_traits>
 
 namespace altivane {
 
-// An SVG picture drawn into a transparent image of the given size in device-independent pixels at
-// the given device pixel ratio (premultiplied ARGB), as the windows draw their pictures into a
-// pixmap; used to draw the start-up picture ahead at build time, where there is no screen. An
-// invalid renderer or an empty size gives a null image.
-QImage RenderSvgImage(QSvgRenderer &renderer, QSize size, qreal ratio);
+// An SVG picture drawn into a transparent picture (a QPixmap for the windows, a premultiplied ARGB
+// QImage where there is no screen, as when the start-up picture is drawn ahead at build time) of
+// the given size in device-independent pixels at the given device pixel ratio. An invalid renderer
+// or an empty size gives a null picture.
+template <typename Picture>
+Picture RenderSvgAs(QSvgRenderer &renderer, QSize size, qreal ratio)
+{
+    static_assert(std::is_same_v<Picture, QImage> || std::is_same_v<Picture, QPixmap>);
+    if (!renderer.isValid() || size.isEmpty())
+        return {};
+    Picture picture = [&] {
+        if constexpr (std::is_same_v<Picture, QImage>)
+            return QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        else
+            return QPixmap(size * ratio);
+    }();
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return picture;
+}
 
 // The start-up picture is drawn ahead, at the display scales most screens use, into raw images
 // kept in the program's resources: showing it at start-up is then a copy, not an SVG to parse and

@@ -18,15 +18,7 @@ namespace {
 
 QPixmap Render(QSvgRenderer &renderer, QSize size, qreal ratio)
 {
-    if (!renderer.isValid() || size.isEmpty())
-        return {};
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
+    return RenderSvgAs<QPixmap>(renderer, size, ratio);
 }
 
 // The pixmap kept in cache, rendered again only when the size or the display scale changed.
