@@ -8,6 +8,8 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <cmath>
+
 namespace altivane {
 
 QFont ProgramFont(qreal points)
@@ -55,16 +57,27 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        painter->save();
         painter->fillRect(option->rect, option->palette.base());
         // One pixel of the layout wide at any display scale, blended where a scale splits a pixel;
-        // bottom, right, top, left, so that the corners blend as they always have.
+        // bottom, right, top, left, so that the corners blend as they always have. At a whole
+        // scale every strip covers whole pixels, and filling them is the same without the blending.
+        const QColor colour = option->state & State_HasFocus ? FocusBorder : BoxBorder;
+        const QRectF r = option->rect;
+        const QRectF strips[] = {QRectF(r.left(), r.bottom() - 1, r.width(), 1), QRectF(r.right() - 1, r.top(), 1, r.height()),
+                                 QRectF(r.left(), r.top(), r.width(), 1), QRectF(r.left(), r.top(), 1, r.height())};
+        const QTransform &toPixels = painter->deviceTransform();
+        if (toPixels.type() <= QTransform::TxScale && toPixels.m11() == std::round(toPixels.m11())
+            && toPixels.m22() == std::round(toPixels.m22()) && toPixels.dx() == std::round(toPixels.dx())
+            && toPixels.dy() == std::round(toPixels.dy())) {
+            for (const QRectF &strip : strips)
+                painter->fillRect(strip.toRect(), colour);
+            return;
+        }
+        painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(option->state & State_HasFocus ? FocusBorder : BoxBorder);
-        const QRectF r = option->rect;
-        for (const QRectF &strip : {QRectF(r.left(), r.bottom() - 1, r.width(), 1), QRectF(r.right() - 1, r.top(), 1, r.height()),
-                                    QRectF(r.left(), r.top(), r.width(), 1), QRectF(r.left(), r.top(), 1, r.height())})
+        painter->setBrush(colour);
+        for (const QRectF &strip : strips)
             painter->drawRect(strip);
         painter->restore();
     }
