@@ -72,6 +72,7 @@ private slots:
         QFETCH(QString, state);
         QFETCH(qreal, ratio);
         QWidget window;
+        window.resize(260, 30);
         window.setFont(ProgramFont(12));
         QLineEdit *own = numeric ? new NumericTextBox(&window) : new TextBox(&window);
         QLineEdit *sheet = new SheetBox(&window);
@@ -81,6 +82,7 @@ private slots:
         }
         for (QLineEdit *box : {own, sheet}) {
             box->resize(numeric ? 61 : 180, 22);
+            box->move(box == own ? 4 : 70, 4);
             box->setText(text);
             box->setCursorPosition(0);
             if (state == QStringLiteral("disabled"))
@@ -111,6 +113,8 @@ private slots:
             }
             QVERIFY2(window.property("own").value<QImage>() == picture, qPrintable(QTest::currentDataTag()));
         }
+        if (ratio == 1.0 && text == QStringLiteral("40")) // the two boxes side by side, one shot a state
+            QVERIFY(testing::SaveShot(&window, QStringLiteral("textbox_") + state));
     }
 };
 
