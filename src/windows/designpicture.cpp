@@ -453,13 +453,15 @@ struct DesignPicture::GroundKey {
 void DesignPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    Prepare(painter, font());
     const QRectF area = rect();
     if (NothingToDraw(m_drawing)) {
+        painter.fillRect(rect(), palette().window()); // as the window's background would be
+        Prepare(painter, font());
         painter.fillRect(area, Qt::white);
         PaintNothing(painter, area);
         return;
     }
+    Prepare(painter, font());
     const Frame frame = FrameOf(painter, m_drawing, area);
     // The pixels of what is painted on: the screen's, or those of a picture the window is rendered into.
     GroundKey key{size(), painter.paintEngine()->paintDevice()->devicePixelRatioF(), font().key(), frame, m_drawing.Nose, m_drawing.Body, m_drawing.Lug,
@@ -467,6 +469,7 @@ void DesignPicture::paintEvent(QPaintEvent *)
     if (!m_groundKey || !(*m_groundKey == key)) {
         m_ground = QImage(size() * key.PixelRatio, QImage::Format_RGB32); // opaque: painted over by a plain copy
         m_ground.setDevicePixelRatio(key.PixelRatio);
+        m_ground.fill(palette().window().color()); // what a scale that splits a pixel blends the edge with
         QPainter ground(&m_ground);
         Prepare(ground, font());
         Captions captions(ground, *m_measures);
@@ -485,6 +488,8 @@ DesignPicture::DesignPicture(QWidget *parent) : QWidget(parent), m_measures(std:
 {
     setMinimumSize(SmallestPicture);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Every paint covers the whole picture, so the window's background is not painted under it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void DesignPicture::SetDrawing(DesignDrawing drawing)
