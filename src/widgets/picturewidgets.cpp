@@ -21,11 +21,15 @@ QPixmap Render(QSvgRenderer &renderer, QSize size, qreal ratio)
     return RenderSvgAs<QPixmap>(renderer, size, ratio);
 }
 
-// The pixmap kept in cache, rendered again only when the size or the display scale changed.
-const QPixmap &Rendered(QPixmap &cache, QSvgRenderer &renderer, QSize size, qreal ratio)
+// The pixmap kept in cache, rendered again only when the size or the display scale changed:
+// taken from the picture drawn ahead for this scale when there is one (the start-up picture's
+// name), or else drawn now.
+const QPixmap &Rendered(QPixmap &cache, QSvgRenderer &renderer, QSize size, qreal ratio, const QString &drawnAhead = {})
 {
-    if (cache.isNull() || cache.devicePixelRatio() != ratio || cache.deviceIndependentSize().toSize() != size)
-        cache = Render(renderer, size, ratio);
+    if (cache.isNull() || cache.devicePixelRatio() != ratio || cache.deviceIndependentSize().toSize() != size) {
+        const QImage ahead = drawnAhead.isEmpty() ? QImage() : Prerendered(drawnAhead, size, ratio);
+        cache = ahead.isNull() ? Render(renderer, size, ratio) : QPixmap::fromImage(ahead);
+    }
     return cache;
 }
 
@@ -46,15 +50,8 @@ void PictureWidget::paintEvent(QPaintEvent *)
 {
     if (!m_renderer->isValid())
         return;
-    const QSize size = m_renderer->defaultSize();
-    const qreal ratio = devicePixelRatioF();
-    if (m_rendered.isNull() || m_rendered.devicePixelRatio() != ratio || m_rendered.deviceIndependentSize().toSize() != size) {
-        // Drawn ahead for this scale (the start-up picture), or else drawn now.
-        const QImage ahead = Prerendered(m_name, size, ratio);
-        m_rendered = ahead.isNull() ? Render(*m_renderer, size, ratio) : QPixmap::fromImage(ahead);
-    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_rendered);
+    painter.drawPixmap(0, 0, Rendered(m_rendered, *m_renderer, m_renderer->defaultSize(), devicePixelRatioF(), m_name));
 }
 
 PictureButton::PictureButton(const QString &picture, QWidget *parent)
