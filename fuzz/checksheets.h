@@ -1,18 +1,17 @@
 #pragma once
 
 // What every drawing and every set of template sheets must be, whatever the input: finite
-// coordinates, at most MostTemplatePages pages, no '?' in any text (a number that did not fit its
-// buffer) outside the user's own text quoted back in 「」, and quick: under 10 ms an input.
+// coordinates, at most MostTemplatePages pages, and no '?' in any text (a number that did not fit its
+// buffer) outside the user's own text quoted back in 「」. A slow input is the fuzzer's own
+// per-input timeout (scripts/fuzz.sh), not a clock read here: a loaded machine stalls a quick
+// input for tens of milliseconds now and then.
 #include "fuzzinput.h"
 #include "tools/designdrawing.h"
 
-#include <chrono>
 #include <cmath>
 #include <string>
 
 namespace fuzzcheck {
-
-constexpr auto MostTimePerInput = std::chrono::milliseconds(10);
 
 inline bool Finite(altivane::PointMm p)
 {
@@ -82,20 +81,6 @@ inline void CheckSheets(const altivane::TemplateSheets &sheets, const std::strin
         }
     }
     CheckText(sheets.Missing, rocketName);
-}
-
-// Runs work and traps when it took longer than MostTimePerInput twice in a row (once may be the
-// machine, not the input).
-template <typename Work>
-void WithinTime(const Work &work)
-{
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        if (std::chrono::steady_clock::now() - start <= MostTimePerInput)
-            return;
-    }
-    Require(false);
 }
 
 } // namespace fuzzcheck

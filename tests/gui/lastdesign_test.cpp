@@ -9,7 +9,6 @@
 #include "io/lastdesign.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -180,10 +179,9 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(folder + u"/pipe.json"_s).constData(), 0600), 0);
         QVERIFY(QDir().mkpath(folder + u"/folder.json"_s));
 
-        QElapsedTimer clock;
-        clock.start();
+        // Opening the pipe for reading would block for good (no writer): returning at all is the
+        // check, with the test's own time limit behind it.
         const KeptListing first = ListKeptDesigns(folder);
-        QVERIFY(clock.elapsed() < 1000); // the pipe did not block
         QStringList kinds;
         for (const KeptFailure &problem : first.Problems)
             kinds << QFileInfo(problem.Path).fileName() + u' ' + QString::number(int(problem.Kind));
