@@ -1,6 +1,9 @@
 // A full repaint of the main window against a reference measured in the same run: a label showing
 // a picture of the same size, the least any window with a background picture can cost. Prints
-// the median of interleaved pairs in milliseconds and their ratio. Runs offscreen unless a display is given.
+// the median of interleaved pairs in milliseconds and their ratio. A third figure is the floor of
+// any window built of widgets: the same tree of widgets (same geometry, same nesting) where none
+// paints anything, the cost of walking and setting up the painting of each. Runs offscreen unless
+// a display is given.
 #include "windowbench.h"
 #include "app/mainwindow.h"
 #include "widgets/picturewidgets.h"
@@ -9,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +34,29 @@ double RepaintMs(QWidget &widget, QImage &target)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// A plain widget at each of source's visible children's places, nested as they are, painting nothing.
+void MirrorChildren(const QWidget &source, QWidget &mirror)
+{
+    for (QObject *object : source.children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child || child->isWindow() || !child->isVisible())
+            continue;
+        auto *plain = new QWidget(&mirror);
+        plain->setGeometry(child->geometry());
+        MirrorChildren(*child, *plain);
+    }
+}
+
+int CountWidgets(const QWidget &widget)
+{
+    int count = 1;
+    for (const QWidget *child : widget.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && child->isVisible())
+            count += CountWidgets(*child);
+    }
+    return count;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -46,20 +73,28 @@ int main(int argc, char *argv[])
                                             window.devicePixelRatioF()));
     reference.resize(window.size());
     reference.show();
+    QWidget plainTree;
+    plainTree.resize(window.size());
+    MirrorChildren(window, plainTree);
+    plainTree.show();
     QApplication::processEvents();
 
     const qreal ratio = window.devicePixelRatioF();
     QImage target(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     target.setDevicePixelRatio(ratio);
     constexpr int Pairs = 200;
-    std::vector<double> own, bare;
+    std::vector<double> own, bare, plain;
     for (int i = 0; i < Pairs; ++i) {
         own.push_back(RepaintMs(window, target));
         bare.push_back(RepaintMs(reference, target));
+        plain.push_back(RepaintMs(plainTree, target));
     }
     const double ownMs = Median(own);
     const double bareMs = Median(bare);
+    const double plainMs = Median(plain);
     std::printf("main window full repaint: %.3f ms; a label with a picture of the same size: %.3f ms; ratio %.2f\n",
                 ownMs, bareMs, ownMs / bareMs);
+    std::printf("floor: the same %d widgets painting nothing: %.3f ms; ratio to the label %.2f\n",
+                CountWidgets(plainTree), plainMs, plainMs / bareMs);
     return 0;
 }
