@@ -211,17 +211,19 @@ Result<DesignInputs, RunFailure> ReadDesignInputs(const RocketDesign &design)
     if (!MethodChosen(design))
         return MethodNotChosen;
     FieldReader read(design);
-    DesignInputs inputs;
-    inputs.RocketName = design.RocketName;
-    inputs.DesignerName = design.DesignerName;
-    inputs.Mass = ReadMass(design, read);
-    inputs.Shape = ReadShape(design, read);
-    inputs.BodyLength = read.Scaled(DesignField::BodyLength, MillimetresToCentimetres);
-    inputs.FinThickness = read.Scaled(DesignField::FinThickness, MillimetresToCentimetres);
-    inputs.LugLength = read.Single(DesignField::LugLength);
-    inputs.LugOuterDiameter = read.Single(DesignField::LugOuterDiameter);
-    inputs.LugInnerDiameter = read.Single(DesignField::LugInnerDiameter);
-    return Outcome(read, std::move(inputs));
+    // Built in place, each part read straight into its member (braced members are read in order).
+    const DesignInputs inputs{
+        .RocketName = design.RocketName,
+        .DesignerName = design.DesignerName,
+        .Mass = ReadMass(design, read),
+        .Shape = ReadShape(design, read),
+        .BodyLength = read.Scaled(DesignField::BodyLength, MillimetresToCentimetres),
+        .FinThickness = read.Scaled(DesignField::FinThickness, MillimetresToCentimetres),
+        .LugLength = read.Single(DesignField::LugLength),
+        .LugOuterDiameter = read.Single(DesignField::LugOuterDiameter),
+        .LugInnerDiameter = read.Single(DesignField::LugInnerDiameter),
+    };
+    return Outcome(read, inputs);
 }
 
 Result<MotorInputs, RunFailure> ReadMotorInputs(const EngineFigureTexts &engine)

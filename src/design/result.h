@@ -36,12 +36,12 @@ public:
     const T &value() const &
     {
         assert(has_value());
-        return std::get<0>(m_state);
+        return *std::get_if<0>(&m_state);
     }
     T &&value() &&
     {
         assert(has_value());
-        return std::get<0>(std::move(m_state));
+        return std::move(*std::get_if<0>(&m_state));
     }
     const T &operator*() const & { return value(); }
     const T *operator->() const { return &value(); }
@@ -49,7 +49,7 @@ public:
     E error() const
     {
         assert(!has_value());
-        return std::get<1>(m_state);
+        return *std::get_if<1>(&m_state);
     }
 
 private:
