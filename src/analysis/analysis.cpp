@@ -6,6 +6,7 @@
 #include "design/numerictext.h"
 #include "design/units.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -137,13 +138,13 @@ RunFailure StepFailed(AnalysisStep step, ArithmeticFault fault,
     return {FailureCause::Arithmetic, std::nullopt, step, fault};
 }
 
-// The published figures: converted to display units, the advice composed from the unrounded
-// stability, then the figures rounded to one decimal and stored again.
-Computed<SimulationResult> Publishable(const DesignInputs &design, const std::string &engineType,
-                                       const AnalysisDetails &details)
+// The published figures, into result: converted to display units, the advice composed from the
+// unrounded stability, then the figures rounded to one decimal and stored again. Nothing when all
+// went well.
+std::optional<ArithmeticFault> Publish(const DesignInputs &design, const std::string &engineType,
+                                       const AnalysisDetails &details, SimulationResult &result)
 {
     CheckedMath math;
-    SimulationResult result;
     result.RocketName = design.RocketName;
     result.DesignerName = design.DesignerName;
     result.EngineType = engineType;
@@ -170,7 +171,9 @@ Computed<SimulationResult> Publishable(const DesignInputs &design, const std::st
     result.BurnoutSpeed = rounded(details.Flight.BurnoutSpeed);
     result.AverageMass = rounded(averageMass);
     result.Altitude = details.Flight.Altitude;
-    return math.Finish(std::move(result));
+    if (math.Failed())
+        return math.FirstFault();
+    return std::nullopt;
 }
 
 } // namespace
@@ -323,13 +326,17 @@ Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs)
     return ComputeRun(inputs, 1.0);
 }
 
-Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs, double dragFactor)
+namespace {
+
+// The steps of ComputeRun, filling run where it will be returned (a run is a few hundred bytes:
+// copied from step to step it cost as much as a step). Nothing when all went well.
+std::optional<RunFailure> ComputeInto(const RunInputs &inputs, double dragFactor, AnalysisRun &run)
 {
     const DesignInputs &design = inputs.Design;
     const MotorInputs &motor = inputs.Motor;
     const FinSet &fins = design.Shape.Fins;
     const float bodyDiameter = design.Shape.BodyDiameter;
-    AnalysisDetails details;
+    AnalysisDetails &details = run.Details;
 
     const Result<MassAndCg, RunFailure> mass = RunCentreOfGravity(design.Mass);
     if (!mass)
@@ -411,10 +418,20 @@ Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs, double dragF
 
     // The figures are those of the motor last confirmed, so the result names that motor, whatever
     // the drop-down shows now.
-    Computed<SimulationResult> published = Publishable(design, motor.Designation, details);
-    if (!published)
-        return StepFailed(AnalysisStep::Display, published.error());
-    return AnalysisRun{std::move(published).value(), details};
+    if (const std::optional<ArithmeticFault> fault = Publish(design, motor.Designation, details, run.Result))
+        return StepFailed(AnalysisStep::Display, *fault);
+    return std::nullopt;
+}
+
+} // namespace
+
+Result<AnalysisRun, RunFailure> ComputeRun(const RunInputs &inputs, double dragFactor)
+{
+    // One object returned on every path, so that it is made in the caller's place.
+    Result<AnalysisRun, RunFailure> outcome(std::in_place);
+    if (const std::optional<RunFailure> failure = ComputeInto(inputs, dragFactor, outcome.value()))
+        outcome = *failure;
+    return outcome;
 }
 
 Result<AnalysisRun, RunFailure> RunAnalysis(const RocketDesign &design, const EngineFigureTexts &engine)

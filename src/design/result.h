@@ -43,6 +43,12 @@ public:
         assert(has_value());
         return std::move(*std::get_if<0>(&m_state));
     }
+    // The value to fill in place (a result made with std::in_place and completed step by step).
+    T &value() &
+    {
+        assert(has_value());
+        return *std::get_if<0>(&m_state);
+    }
     const T &operator*() const & { return value(); }
     const T *operator->() const { return &value(); }
 
