@@ -22,7 +22,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -110,11 +109,8 @@ void Main::BuildControls()
     m_canvas->setFixedSize(TwipsToPixels(0, 0, ClientWidthTwips, ClientHeightTwips, DesignGrid).size());
     setCentralWidget(m_canvas);
 
-    auto *frame = new QFrame(m_canvas);
+    auto *frame = new Outline(QColor(255, 255, 255, 90), m_canvas);
     frame->setObjectName(QStringLiteral("Image2"));
-    frame->setFrameShape(QFrame::Box);
-    frame->setStyleSheet(QStringLiteral("QFrame#Image2 { border: 1px solid rgba(255, 255, 255, 90); background: transparent; }"));
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     std::vector<std::pair<int, QWidget *>> tabOrder;
     std::array<QLabel *, 5> engineFields{}; // Label1 .. Label5

@@ -1,11 +1,14 @@
 #include "widgets/picturewidgets.h"
 
 #include "pictures/svgimage.h"
+#include "widgets/wholepixels.h"
 
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QSvgRenderer>
+
+#include <cmath>
 
 namespace altivane {
 
@@ -52,6 +55,45 @@ void PictureWidget::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, Rendered(m_rendered, *m_renderer, m_renderer->defaultSize(), devicePixelRatioF(), m_name));
+}
+
+Outline::Outline(const QColor &colour, QWidget *parent) : QWidget(parent), m_colour(colour)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Outline::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // Each edge runs the full length and overlaps its neighbours at the corners, drawn bottom,
+    // right, left, top: that is how a style sheet's border blends there.
+    const qreal w = width(), h = height();
+    const QRectF bottom(0, h - 1, w, 1), right(w - 1, 0, 1, h), left(0, 0, 1, h), top(0, 0, w, 1);
+    const QTransform &toPixels = painter.deviceTransform();
+    if (MapsToWholePixels(toPixels) && toPixels.m11() == toPixels.m22() && toPixels.m11() >= 1) {
+        // At a whole scale every edge covers whole pixels, and the blend is the same without edge
+        // coverage. The sides are blitted from a column of the colour: filling a one-pixel-wide
+        // rectangle with a translucent colour goes through the painter's slowest path row by row
+        // (about 100 µs a side of the main window's frame, against 5 µs for the column).
+        const qreal ratio = toPixels.m11();
+        const QSize columnPixels(int(ratio), int(std::lround(h * ratio)));
+        if (m_column.size() != columnPixels) {
+            m_column = QImage(columnPixels, QImage::Format_ARGB32_Premultiplied);
+            m_column.fill(m_colour);
+            m_column.setDevicePixelRatio(ratio);
+        }
+        painter.fillRect(bottom.toRect(), m_colour);
+        painter.drawImage(right.topLeft(), m_column);
+        painter.drawImage(left.topLeft(), m_column);
+        painter.fillRect(top.toRect(), m_colour);
+        return;
+    }
+    // Antialiased, so that at a fractional scale an edge that splits a device pixel blends into it.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_colour);
+    for (const QRectF &edge : {bottom, right, left, top})
+        painter.drawRect(edge);
 }
 
 PictureButton::PictureButton(const QString &picture, QWidget *parent)

@@ -1,5 +1,7 @@
 #include "widgets/textwidgets.h"
 
+#include "widgets/wholepixels.h"
+
 #include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
@@ -7,8 +9,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
-
-#include <cmath>
 
 namespace altivane {
 
@@ -65,10 +65,7 @@ public:
         const QRectF r = option->rect;
         const QRectF strips[] = {QRectF(r.left(), r.bottom() - 1, r.width(), 1), QRectF(r.right() - 1, r.top(), 1, r.height()),
                                  QRectF(r.left(), r.top(), r.width(), 1), QRectF(r.left(), r.top(), 1, r.height())};
-        const QTransform &toPixels = painter->deviceTransform();
-        if (toPixels.type() <= QTransform::TxScale && toPixels.m11() == std::round(toPixels.m11())
-            && toPixels.m22() == std::round(toPixels.m22()) && toPixels.dx() == std::round(toPixels.dx())
-            && toPixels.dy() == std::round(toPixels.dy())) {
+        if (MapsToWholePixels(painter->deviceTransform())) {
             for (const QRectF &strip : strips)
                 painter->fillRect(strip.toRect(), colour);
             return;
