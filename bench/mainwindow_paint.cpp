@@ -34,27 +34,20 @@ double RepaintMs(QWidget &widget, QImage &target)
     return timer.nsecsElapsed() / 1e6;
 }
 
-// A plain widget at each of source's visible children's places, nested as they are, painting nothing.
-void MirrorChildren(const QWidget &source, QWidget &mirror)
+// A plain widget at each of source's visible children's places, nested as they are, painting
+// nothing; returns how many it made.
+int MirrorChildren(const QWidget &source, QWidget &mirror)
 {
+    int made = 0;
     for (QObject *object : source.children()) {
         auto *child = qobject_cast<QWidget *>(object);
         if (!child || child->isWindow() || !child->isVisible())
             continue;
         auto *plain = new QWidget(&mirror);
         plain->setGeometry(child->geometry());
-        MirrorChildren(*child, *plain);
+        made += 1 + MirrorChildren(*child, *plain);
     }
-}
-
-int CountWidgets(const QWidget &widget)
-{
-    int count = 1;
-    for (const QWidget *child : widget.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow() && child->isVisible())
-            count += CountWidgets(*child);
-    }
-    return count;
+    return made;
 }
 
 } // namespace
@@ -75,7 +68,7 @@ int main(int argc, char *argv[])
     reference.show();
     QWidget plainTree;
     plainTree.resize(window.size());
-    MirrorChildren(window, plainTree);
+    const int plainWidgets = 1 + MirrorChildren(window, plainTree);
     plainTree.show();
     QApplication::processEvents();
 
@@ -95,6 +88,6 @@ int main(int argc, char *argv[])
     std::printf("main window full repaint: %.3f ms; a label with a picture of the same size: %.3f ms; ratio %.2f\n",
                 ownMs, bareMs, ownMs / bareMs);
     std::printf("floor: the same %d widgets painting nothing: %.3f ms; ratio to the label %.2f\n",
-                CountWidgets(plainTree), plainMs, plainMs / bareMs);
+                plainWidgets, plainMs, plainMs / bareMs);
     return 0;
 }

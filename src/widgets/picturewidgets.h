@@ -47,7 +47,7 @@ class Outline : public QWidget
 {
     Q_OBJECT
 public:
-    Outline(const QColor &colour, QWidget *parent = nullptr);
+    explicit Outline(const QColor &colour, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
