@@ -183,7 +183,7 @@ void Main::BuildControls()
             auto *label = new FittedLabel(m_canvas);
             label->setFont(ProgramFont(EngineFieldFontPoints));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+            WhiteOnPicture(*label);
             label->setAccessibleDescription(control.Caption);
             engineFields[std::size_t(control.Index)] = label;
             widget = label;

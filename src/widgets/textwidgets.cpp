@@ -116,6 +116,13 @@ NumericTextBox::NumericTextBox(QWidget *parent) : TextBox(parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
+void WhiteOnPicture(QLabel &label)
+{
+    QPalette colours = label.palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    label.setPalette(colours);
+}
+
 void FittedLabel::paintEvent(QPaintEvent *event)
 {
     const QRect area = contentsRect();

@@ -37,6 +37,10 @@ public:
     explicit NumericTextBox(QWidget *parent = nullptr);
 };
 
+// White text straight on a window's picture, in every state. Through the palette rather than a
+// style sheet, which would send each of the label's paints through its rule matching.
+void WhiteOnPicture(QLabel &label);
+
 // A label whose one line of text is condensed to its width when the fixed font is too wide for it,
 // so that no figure is cut off.
 class FittedLabel : public QLabel

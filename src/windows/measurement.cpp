@@ -58,7 +58,7 @@ void Measurement::BuildControls()
     Label1->setAccessibleDescription(QStringLiteral("到達高度 (H) [m]"));
     Label1->setFont(ProgramFont(LabelPoints));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    WhiteOnPicture(*Label1);
 
     Command1 = new PictureButton(QStringLiteral("button_calculate"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

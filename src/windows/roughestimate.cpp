@@ -69,7 +69,7 @@ void RoughEstimate::BuildControls()
         label->setAccessibleDescription(QString::fromUtf8(LabelCaptions[i]));
         label->setFont(ProgramFont(LabelPoints));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        WhiteOnPicture(*label);
         Label[i] = label;
     }
     Combo1->ConfirmWith(Command1, {Label[0], Label[1], Label[2], Label[3], Label[4]});
