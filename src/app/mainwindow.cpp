@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 
 namespace altivane {
 
@@ -93,6 +95,9 @@ Main::Main(FileAssociation &association, DesignFileDialog &dialog, QWidget *pare
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(ProgramFont(DefaultFontPoints));
+    // The menu bar and the picture cover the window: it is not filled with its colour first, only
+    // where a window manager has made it larger than they are (see paintEvent).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     BuildControls();
     BuildMenus();
     Connect();
@@ -327,6 +332,20 @@ RocketDesign Main::Design() const
 EngineFigureTexts Main::EngineFigures() const
 {
     return Combo2->Figures();
+}
+
+void Main::paintEvent(QPaintEvent *event)
+{
+    QRegion uncovered = event->region();
+    for (const QWidget *cover : std::initializer_list<const QWidget *>{menuBar(), m_canvas}) {
+        if (cover->isVisible())
+            uncovered -= cover->geometry();
+    }
+    if (uncovered.isEmpty())
+        return;
+    QPainter painter(this);
+    for (const QRect &area : uncovered)
+        painter.fillRect(area, palette().window());
 }
 
 void Main::closeEvent(QCloseEvent *event)

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
@@ -287,6 +288,41 @@ private slots:
         auto *impulse = Control<QLabel>("Label3");
         QVERIFY(impulse->accessibleName().isEmpty()); // the shown text is what is read
         QCOMPARE(impulse->accessibleDescription(), QStringLiteral("ﾄｰﾀﾙｲﾝﾊﾟﾙｽ [N·sec]"));
+    }
+
+    // The window is not filled with its colour before the menu bar and the picture paint over it:
+    // they must cover every pixel at every display scale, and where a window manager has made the
+    // window larger than they are, the rest is filled as before.
+    void coversEveryPixel_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("enlarged");
+        for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0})
+            QTest::addRow("x%g", ratio) << ratio << false;
+        QTest::addRow("enlarged x1") << 1.0 << true;
+        QTest::addRow("enlarged x1.5") << 1.5 << true;
+    }
+    void coversEveryPixel()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, enlarged);
+        Control<QLineEdit>("TextRN")->setText(QStringLiteral("ロケット1"));
+        Confirm(QStringLiteral("C6-5"));
+        if (enlarged) {
+            m_window->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+            m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            m_window->resize(m_window->size() + QSize(37, 23));
+        }
+        const auto picture = [&] {
+            QImage shown(m_window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            shown.setDevicePixelRatio(ratio);
+            shown.fill(Qt::magenta);
+            m_window->render(&shown);
+            return shown;
+        };
+        const QImage own = picture();
+        m_window->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        QCOMPARE(own, picture());
     }
 
     void savesAPicture()
