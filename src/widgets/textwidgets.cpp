@@ -3,7 +3,9 @@
 #include "widgets/wholepixels.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -57,15 +59,23 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        painter->fillRect(option->rect, option->palette.base());
         // One pixel of the layout wide at any display scale, blended where a scale splits a pixel;
         // bottom, right, top, left, so that the corners blend as they always have. At a whole
-        // scale every strip covers whole pixels, and filling them is the same without the blending.
+        // scale every strip covers whole pixels, and filling them is the same without the blending;
+        // with an opaque base and border, so is the border colour's rectangle with the base inside.
         const QColor colour = option->state & State_HasFocus ? FocusBorder : BoxBorder;
+        const QBrush &base = option->palette.base();
+        const bool whole = MapsToWholePixels(painter->deviceTransform());
+        if (whole && base.style() == Qt::SolidPattern && base.color().alpha() == 255 && colour.alpha() == 255) {
+            painter->fillRect(option->rect, colour);
+            painter->fillRect(option->rect.adjusted(1, 1, -1, -1), base.color());
+            return;
+        }
+        painter->fillRect(option->rect, base);
         const QRectF r = option->rect;
         const QRectF strips[] = {QRectF(r.left(), r.bottom() - 1, r.width(), 1), QRectF(r.right() - 1, r.top(), 1, r.height()),
                                  QRectF(r.left(), r.top(), r.width(), 1), QRectF(r.left(), r.top(), 1, r.height())};
-        if (MapsToWholePixels(painter->deviceTransform())) {
+        if (whole) {
             for (const QRectF &strip : strips)
                 painter->fillRect(strip.toRect(), colour);
             return;
@@ -108,6 +118,104 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     colours.setColor(QPalette::Base, Qt::white); // in every state
     colours.setColor(QPalette::Text, Qt::black);
     setPalette(colours);
+}
+
+std::optional<TextBox::Look> TextBox::LookNow() const
+{
+    if (hasFocus() || hasSelectedText() || m_dragOver || !inputMask().isEmpty())
+        return std::nullopt;
+    const auto *proxy = qobject_cast<const QProxyStyle *>(style());
+    return Look{.Text = text(),
+                .Placeholder = placeholderText(),
+                .Size = size(),
+                .Font = font(),
+                .Colours = palette().cacheKey(),
+                .Alignment = int(alignment()),
+                .Margins = textMargins(),
+                .Cursor = cursorPosition(),
+                .Echo = int(echoMode()),
+                .Direction = int(layoutDirection()),
+                .Enabled = isEnabled(),
+                .ReadOnly = isReadOnly(),
+                .Active = isActiveWindow(),
+                .Style = style(),
+                .BaseStyle = proxy ? proxy->baseStyle() : nullptr};
+}
+
+// Whether the whole text shows with room to spare. Then a paint sets the box's scroll from the
+// alignment alone, and painting the same look again changes nothing; a longer text scrolls by
+// where the cursor was. The room covers the line's margins and the glyphs' overhang with a pixel
+// or two more, so that the test errs towards painting.
+bool TextBox::TextFits() const
+{
+    constexpr int LineMargins = 2 * 2 + 2; // the line's own margin on either side, and the cursor's
+    const QFontMetrics metrics = fontMetrics();
+    const int overhang = std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+    const QMargins margins = textMargins();
+    const int room = contentsRect().width() - margins.left() - margins.right() - LineMargins - overhang;
+    return metrics.horizontalAdvance(displayText()) + 1 < room;
+}
+
+void TextBox::Keep(const Look &look, const QRegion &painted)
+{
+    // Only a paint that covered the whole box with its own opaque pixels says all it shows.
+    const QBrush &base = palette().base();
+    if (!painted.contains(rect()) || base.style() != Qt::SolidPattern || !base.isOpaque() || !TextFits())
+        return;
+    QPainter probe(this);
+    const QPaintEngine *engine = probe.paintEngine();
+    const QTransform toPixels = probe.deviceTransform();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
+        || engine->paintDevice()->devType() != QInternal::Image || !MapsToWholePixels(toPixels)
+        || toPixels.m11() != toPixels.m22() || toPixels.m11() < 1)
+        return;
+    const auto *device = static_cast<const QImage *>(engine->paintDevice());
+    const QRect pixels = toPixels.mapRect(QRectF(rect())).toRect();
+    if (!device->rect().contains(pixels))
+        return;
+    m_kept = device->copy(pixels);
+    m_kept.setDevicePixelRatio(toPixels.m11());
+    m_keptScale = toPixels.m11();
+    m_keptLook = look;
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    const std::optional<Look> look = LookNow();
+    if (look && m_keptLook == look) {
+        QPainter painter(this);
+        const QTransform toPixels = painter.deviceTransform();
+        const QPaintEngine *engine = painter.paintEngine();
+        if (engine && engine->type() == QPaintEngine::Raster && MapsToWholePixels(toPixels)
+            && toPixels.m11() == m_keptScale && toPixels.m22() == m_keptScale) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QPointF(0, 0), m_kept);
+            return;
+        }
+    }
+    m_keptLook.reset();
+    m_kept = QImage();
+    QLineEdit::paintEvent(event);
+    if (look)
+        Keep(*look, event->region());
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    m_dragOver = true; // the drop point shows as a cursor
+    QLineEdit::dragEnterEvent(event);
+}
+
+void TextBox::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_dragOver = false;
+    QLineEdit::dragLeaveEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent *event)
+{
+    m_dragOver = false;
+    QLineEdit::dropEvent(event);
 }
 
 NumericTextBox::NumericTextBox(QWidget *parent) : TextBox(parent)

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
+
+#include <optional>
 
 class QPainter;
 
@@ -21,11 +25,54 @@ void DrawTextRun(QPainter &painter, const QPointF &baseline, const QString &text
 // 12-point text fits the 22-pixel boxes; the border turns yellow while the box has the focus.
 // Drawn by a small style of its own rather than through a style sheet: a window of thirty boxes
 // repaints them in about two thirds of the time, with the same pixels.
+//
+// A box without the focus keeps the pixels of its last paint and, while nothing its look depends
+// on has changed, shows them again instead of painting: a window full of boxes repaints in a
+// fraction of the time. Any other paint drops them. Only where that is exact: at a whole display
+// scale, onto a pixel image, with an opaque base, and with a text that fits the box (a longer
+// text's scroll may move on with each paint).
 class TextBox : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // Everything a paint of an unfocused box reads.
+    struct Look {
+        QString Text;
+        QString Placeholder;
+        QSize Size;
+        QFont Font;
+        qint64 Colours = 0;
+        int Alignment = 0;
+        QMargins Margins;
+        int Cursor = 0;
+        int Echo = 0;
+        int Direction = 0;
+        bool Enabled = false;
+        bool ReadOnly = false;
+        bool Active = false;
+        const QStyle *Style = nullptr;
+        const QStyle *BaseStyle = nullptr;
+        bool operator==(const Look &) const = default;
+    };
+    // The look now, or nothing while its paint may differ from the last one's with the same look
+    // (with the focus, a selection or a drag over it).
+    std::optional<Look> LookNow() const;
+    bool TextFits() const;
+    void Keep(const Look &look, const QRegion &painted);
+
+    std::optional<Look> m_keptLook;
+    QImage m_kept; // device pixels of the last paint, at its scale
+    qreal m_keptScale = 0;
+    bool m_dragOver = false;
 };
 
 // A text box for a figure: right-aligned, and the input method off, so that what is typed arrives

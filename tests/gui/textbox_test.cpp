@@ -1,6 +1,8 @@
 // The program's text boxes: the thin border that turns yellow with the focus, white and black in
 // every state, painted by hand. Their pixels and sizes are held to those of the same look written
-// as a style sheet, the way the boxes were first made, in every state a box can show.
+// as a style sheet, the way the boxes were first made, in every state a box can show; and the
+// pixels an unfocused box keeps from its last paint to those a fresh paint would give, through
+// every change a box can go through.
 
 #include "guitest.h"
 #include "widgets/textwidgets.h"
@@ -8,6 +10,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+
+#include <functional>
 
 using namespace altivane;
 
@@ -23,6 +27,16 @@ public:
             "QLineEdit { border: 1px solid #5a6b8c; padding: 0px 1px; background: white; color: black; }"
             "QLineEdit:focus { border: 1px solid #f2c94c; }"));
     }
+};
+
+// The same box painted afresh every time, never from kept pixels.
+class UnkeptBox final : public NumericTextBox
+{
+public:
+    using NumericTextBox::NumericTextBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override { QLineEdit::paintEvent(event); }
 };
 
 // The box as it shows over a coloured window, at a display scale.
@@ -108,6 +122,7 @@ private slots:
             }
             const QImage picture = Picture(*box, ratio);
             if (box == own) {
+                QVERIFY2(Picture(*box, ratio) == picture, "painted again, perhaps from kept pixels");
                 window.setProperty("own", picture);
                 continue;
             }
@@ -115,6 +130,116 @@ private slots:
         }
         if (ratio == 1.0 && text == QStringLiteral("40")) // the two boxes side by side, one shot a state
             QVERIFY(testing::SaveShot(&window, QStringLiteral("textbox_") + state));
+    }
+
+    // A box shows its kept pixels while nothing it shows has changed; after each change below it
+    // must show what a box painted afresh shows, at the scales where pixels are kept (whole ones)
+    // and one where they are not. Each step is painted twice, the second time from kept pixels
+    // where the first could keep them. The long texts scroll: a kept paint must leave the scroll
+    // as a fresh one would, or a later text shows shifted.
+    void keptPixelsFollowEveryChange_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.0, 1.5, 2.0})
+            QTest::addRow("x%g", ratio) << ratio;
+    }
+    void keptPixelsFollowEveryChange()
+    {
+        QFETCH(qreal, ratio);
+        QWidget window;
+        window.resize(200, 40);
+        window.setFont(ProgramFont(12));
+        auto *own = new NumericTextBox(&window);
+        auto *fresh = new UnkeptBox(&window);
+        own->move(4, 4);
+        fresh->move(100, 4);
+        QWidget other; // takes the activation away from the window
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        own->clearFocus(); // the window gives its first box the focus
+        const auto both = [&](const std::function<void(QLineEdit &)> &change) {
+            change(*own);
+            change(*fresh);
+        };
+        const std::pair<const char *, std::function<void()>> steps[] = {
+            {"size", [&] { both([](QLineEdit &box) { box.resize(61, 22); }); }},
+            {"figure", [&] { both([](QLineEdit &box) { box.setText(QStringLiteral("12.5")); }); }},
+            {"too long", [&] { both([](QLineEdit &box) { box.setText(QStringLiteral("1234567890.123456")); }); }},
+            {"short again", [&] { both([](QLineEdit &box) { box.setText(QStringLiteral("7")); }); }},
+            {"long, cursor at the start", [&] {
+                 both([](QLineEdit &box) {
+                     box.setText(QStringLiteral("98765432109876543210"));
+                     box.setCursorPosition(0);
+                 });
+             }},
+            {"cursor at the end", [&] { both([](QLineEdit &box) { box.end(false); }); }},
+            {"a little too long", [&] { both([](QLineEdit &box) { box.setText(QStringLiteral("12345678")); }); }},
+            {"shorter, cursor inside", [&] {
+                 both([](QLineEdit &box) {
+                     box.setText(QStringLiteral("123456"));
+                     box.setCursorPosition(2);
+                 });
+             }},
+            {"fits just", [&] { both([](QLineEdit &box) { box.setText(QStringLiteral("1234")); }); }},
+            {"fits", [&] { both([](QLineEdit &box) { box.setText(QStringLiteral("3.5")); }); }},
+            {"left", [&] { both([](QLineEdit &box) { box.setAlignment(Qt::AlignLeft | Qt::AlignVCenter); }); }},
+            {"centre", [&] { both([](QLineEdit &box) { box.setAlignment(Qt::AlignCenter); }); }},
+            {"colours", [&] {
+                 both([](QLineEdit &box) {
+                     QPalette colours = box.palette();
+                     colours.setColor(QPalette::Base, QColor(0xff, 0xf4, 0xc0));
+                     colours.setColor(QPalette::Text, QColor(0x80, 0, 0));
+                     box.setPalette(colours);
+                 });
+             }},
+            {"font", [&] { both([](QLineEdit &box) { box.setFont(ProgramFont(9)); }); }},
+            {"wider", [&] { both([](QLineEdit &box) { box.resize(90, 24); }); }},
+            {"margins", [&] { both([](QLineEdit &box) { box.setTextMargins(6, 1, 6, 1); }); }},
+            {"disabled", [&] { both([](QLineEdit &box) { box.setEnabled(false); }); }},
+            {"enabled", [&] { both([](QLineEdit &box) { box.setEnabled(true); }); }},
+            {"read only", [&] { both([](QLineEdit &box) { box.setReadOnly(true); }); }},
+            {"selection", [&] {
+                 both([](QLineEdit &box) {
+                     box.setReadOnly(false);
+                     box.setSelection(0, 2);
+                 });
+             }},
+            {"no selection", [&] { both([](QLineEdit &box) { box.deselect(); }); }},
+            {"empty", [&] { both([](QLineEdit &box) { box.clear(); }); }},
+            {"placeholder", [&] { both([](QLineEdit &box) { box.setPlaceholderText(QStringLiteral("未入力")); }); }},
+            {"text again", [&] { both([](QLineEdit &box) { box.setText(QStringLiteral("42")); }); }},
+            {"password", [&] { both([](QLineEdit &box) { box.setEchoMode(QLineEdit::Password); }); }},
+            {"plain", [&] { both([](QLineEdit &box) { box.setEchoMode(QLineEdit::Normal); }); }},
+            {"right to left", [&] { both([](QLineEdit &box) { box.setLayoutDirection(Qt::RightToLeft); }); }},
+            {"inactive window", [&] {
+                 other.show();
+                 other.activateWindow();
+                 QTest::qWait(20);
+             }},
+            {"active window", [&] {
+                 window.activateWindow();
+                 QTest::qWait(20);
+                 both([](QLineEdit &box) { box.clearFocus(); }); // the window gives its first box the focus
+             }},
+        };
+        for (const auto &[name, change] : steps) {
+            change();
+            for (int paint = 1; paint <= 2; ++paint) // a fresh paint may scroll a long text on
+                QVERIFY2(Picture(*own, ratio) == Picture(*fresh, ratio), name);
+        }
+        // With the focus a box always paints afresh, and afterwards keeps again.
+        for (QLineEdit *box : {static_cast<QLineEdit *>(own), static_cast<QLineEdit *>(fresh)}) {
+            window.activateWindow();
+            box->setFocus();
+            QTRY_VERIFY(box->hasFocus());
+            box->setText(QStringLiteral("5"));
+            const QImage focused = Picture(*box, ratio);
+            window.setProperty(box == own ? "own" : "fresh", focused);
+            box->clearFocus();
+        }
+        QVERIFY(window.property("own").value<QImage>() == window.property("fresh").value<QImage>());
+        QVERIFY(Picture(*own, ratio) == Picture(*fresh, ratio));
+        QVERIFY(Picture(*own, ratio) == Picture(*fresh, ratio));
     }
 };
 
