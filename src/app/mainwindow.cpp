@@ -9,6 +9,7 @@
 #include "design/failuremessages.h"
 #include "widgets/enginechoice.h"
 #include "widgets/errormessage.h"
+#include "widgets/menubar.h"
 #include "widgets/menukeys.h"
 #include "widgets/picturewidgets.h"
 #include "widgets/placement.h"
@@ -211,6 +212,7 @@ void Main::BuildControls()
 
 void Main::BuildMenus()
 {
+    setMenuBar(new MenuBar(this));
     const auto addMenu = [this](const QString &name, const QString &caption) {
         QMenu *menu = menuBar()->addMenu(caption);
         menu->setObjectName(name);

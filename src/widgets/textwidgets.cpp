@@ -1,5 +1,6 @@
 #include "widgets/textwidgets.h"
 
+#include "widgets/keptpixels.h"
 #include "widgets/wholepixels.h"
 
 #include <QCoreApplication>
@@ -156,48 +157,21 @@ bool TextBox::TextFits() const
     return metrics.horizontalAdvance(displayText()) + 1 < room;
 }
 
-void TextBox::Keep(const Look &look, const QRegion &painted)
-{
-    // Only a paint that covered the whole box with its own opaque pixels says all it shows.
-    const QBrush &base = palette().base();
-    if (!painted.contains(rect()) || base.style() != Qt::SolidPattern || !base.isOpaque() || !TextFits())
-        return;
-    QPainter probe(this);
-    const QPaintEngine *engine = probe.paintEngine();
-    const QTransform toPixels = probe.deviceTransform();
-    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
-        || engine->paintDevice()->devType() != QInternal::Image || !MapsToWholePixels(toPixels)
-        || toPixels.m11() != toPixels.m22() || toPixels.m11() < 1)
-        return;
-    const auto *device = static_cast<const QImage *>(engine->paintDevice());
-    const QRect pixels = toPixels.mapRect(QRectF(rect())).toRect();
-    if (!device->rect().contains(pixels))
-        return;
-    m_kept = device->copy(pixels);
-    m_kept.setDevicePixelRatio(toPixels.m11());
-    m_keptScale = toPixels.m11();
-    m_keptLook = look;
-}
-
 void TextBox::paintEvent(QPaintEvent *event)
 {
     const std::optional<Look> look = LookNow();
-    if (look && m_keptLook == look) {
-        QPainter painter(this);
-        const QTransform toPixels = painter.deviceTransform();
-        const QPaintEngine *engine = painter.paintEngine();
-        if (engine && engine->type() == QPaintEngine::Raster && MapsToWholePixels(toPixels)
-            && toPixels.m11() == m_keptScale && toPixels.m22() == m_keptScale) {
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(QPointF(0, 0), m_kept);
-            return;
-        }
-    }
+    if (look && look == m_keptLook && m_kept.Show(*this))
+        return;
     m_keptLook.reset();
-    m_kept = QImage();
+    m_kept.Drop();
     QLineEdit::paintEvent(event);
-    if (look)
-        Keep(*look, event->region());
+    // The base must hide what is under the box, also on a display without an alpha channel.
+    const QBrush &base = palette().base();
+    if (!look || base.style() != Qt::SolidPattern || !base.isOpaque() || !TextFits())
+        return;
+    m_kept.Take(*this, event->region());
+    if (m_kept.Held())
+        m_keptLook = look;
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent *event)

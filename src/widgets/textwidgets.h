@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/keptpixels.h"
+
 #include <QFont>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMargins>
@@ -67,11 +68,9 @@ private:
     // (with the focus, a selection or a drag over it).
     std::optional<Look> LookNow() const;
     bool TextFits() const;
-    void Keep(const Look &look, const QRegion &painted);
 
     std::optional<Look> m_keptLook;
-    QImage m_kept; // device pixels of the last paint, at its scale
-    qreal m_keptScale = 0;
+    KeptPixels m_kept;
     bool m_dragOver = false;
 };
 
