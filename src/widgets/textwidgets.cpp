@@ -143,20 +143,6 @@ std::optional<TextBox::Look> TextBox::LookNow() const
                 .BaseStyle = proxy ? proxy->baseStyle() : nullptr};
 }
 
-// Whether the whole text shows with room to spare. Then a paint sets the box's scroll from the
-// alignment alone, and painting the same look again changes nothing; a longer text scrolls by
-// where the cursor was. The room covers the line's margins and the glyphs' overhang with a pixel
-// or two more, so that the test errs towards painting.
-bool TextBox::TextFits() const
-{
-    constexpr int LineMargins = 2 * 2 + 2; // the line's own margin on either side, and the cursor's
-    const QFontMetrics metrics = fontMetrics();
-    const int overhang = std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
-    const QMargins margins = textMargins();
-    const int room = contentsRect().width() - margins.left() - margins.right() - LineMargins - overhang;
-    return metrics.horizontalAdvance(displayText()) + 1 < room;
-}
-
 void TextBox::paintEvent(QPaintEvent *event)
 {
     const std::optional<Look> look = LookNow();
@@ -165,9 +151,17 @@ void TextBox::paintEvent(QPaintEvent *event)
     m_keptLook.reset();
     m_kept.Drop();
     QLineEdit::paintEvent(event);
+    // A paint scrolls the text from where the last one left it, so the same look can paint
+    // differently twice (a text longer than the box may even shift back and forth). Once two
+    // paints of one look have left the cursor, and so the scroll, at the same place, every
+    // further paint of that look paints the same pixels, and they may be kept.
+    const QRect cursor = cursorRect();
+    const bool settled = look && look == m_paintedLook && cursor == m_paintedCursor;
+    m_paintedLook = look;
+    m_paintedCursor = cursor;
     // The base must hide what is under the box, also on a display without an alpha channel.
     const QBrush &base = palette().base();
-    if (!look || base.style() != Qt::SolidPattern || !base.isOpaque() || !TextFits())
+    if (!settled || base.style() != Qt::SolidPattern || !base.isOpaque())
         return;
     m_kept.Take(*this, event->region());
     if (m_kept.Held())

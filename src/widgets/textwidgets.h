@@ -30,8 +30,8 @@ void DrawTextRun(QPainter &painter, const QPointF &baseline, const QString &text
 // A box without the focus keeps the pixels of its last paint and, while nothing its look depends
 // on has changed, shows them again instead of painting: a window full of boxes repaints in a
 // fraction of the time. Any other paint drops them. Only where that is exact: at a whole display
-// scale, onto a pixel image, with an opaque base, and with a text that fits the box (a longer
-// text's scroll may move on with each paint).
+// scale, onto a pixel image, with an opaque base, and once two paints of the same look have left
+// the text scrolled alike.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -67,8 +67,9 @@ private:
     // The look now, or nothing while its paint may differ from the last one's with the same look
     // (with the focus, a selection or a drag over it).
     std::optional<Look> LookNow() const;
-    bool TextFits() const;
 
+    std::optional<Look> m_paintedLook; // of the last paint
+    QRect m_paintedCursor;
     std::optional<Look> m_keptLook;
     KeptPixels m_kept;
     bool m_dragOver = false;

@@ -134,9 +134,9 @@ private slots:
 
     // A box shows its kept pixels while nothing it shows has changed; after each change below it
     // must show what a box painted afresh shows, at the scales where pixels are kept (whole ones)
-    // and one where they are not. Each step is painted twice, the second time from kept pixels
-    // where the first could keep them. The long texts scroll: a kept paint must leave the scroll
-    // as a fresh one would, or a later text shows shifted.
+    // and one where they are not. Each step is painted three times, the last from kept pixels
+    // where the others could keep them. The long texts scroll, by where the last paint left them:
+    // kept pixels must show the scroll a fresh paint would, now and for the next text.
     void keptPixelsFollowEveryChange_data()
     {
         QTest::addColumn<qreal>("ratio");
@@ -224,7 +224,7 @@ private slots:
         };
         for (const auto &[name, change] : steps) {
             change();
-            for (int paint = 1; paint <= 2; ++paint) // a fresh paint may scroll a long text on
+            for (int paint = 1; paint <= 3; ++paint) // a fresh paint may scroll a long text on
                 QVERIFY2(Picture(*own, ratio) == Picture(*fresh, ratio), name);
         }
         // With the focus a box always paints afresh, and afterwards keeps again.
