@@ -1,12 +1,14 @@
 // A full repaint of the main window against a reference measured in the same run: a label showing
 // a picture of the same size, the least any window with a background picture can cost. Prints
-// the median of interleaved pairs in milliseconds and their ratio. A third figure is the floor of
-// any window built of widgets: the same tree of widgets (same geometry, same nesting) where none
-// paints anything, the cost of walking and setting up the painting of each. Runs offscreen unless
-// a display is given.
+// the median of interleaved pairs in milliseconds and their ratio. A second line repaints after
+// every text box's text has changed, as when a design has just been opened: none can show the
+// pixels it kept from its last paint. A last figure is the floor of any window built of widgets:
+// the same tree of widgets (same geometry, same nesting) where none paints anything, the cost of
+// walking and setting up the painting of each. Runs offscreen unless a display is given.
 #include "windowbench.h"
 #include "app/mainwindow.h"
 #include "widgets/picturewidgets.h"
+#include "widgets/textwidgets.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -87,6 +89,23 @@ int main(int argc, char *argv[])
     const double plainMs = Median(plain);
     std::printf("main window full repaint: %.3f ms; a label with a picture of the same size: %.3f ms; ratio %.2f\n",
                 ownMs, bareMs, ownMs / bareMs);
+
+    const QList<altivane::TextBox *> boxes = window.findChildren<altivane::TextBox *>();
+    std::vector<QString> texts;
+    for (const altivane::TextBox *box : boxes)
+        texts.push_back(box->text());
+    std::vector<double> changed, changedBare;
+    for (int i = 0; i < Pairs; ++i) {
+        for (std::size_t b = 0; b < texts.size(); ++b)
+            boxes[qsizetype(b)]->setText(i % 2 == 0 ? texts[b] + QStringLiteral("1") : texts[b]);
+        changed.push_back(RepaintMs(window, target));
+        changedBare.push_back(RepaintMs(reference, target));
+    }
+    const double changedMs = Median(changed);
+    const double changedBareMs = Median(changedBare);
+    std::printf("the same with every text box changed since the last paint (%lld boxes): %.3f ms; the label: %.3f ms; "
+                "ratio %.2f\n",
+                static_cast<long long>(boxes.size()), changedMs, changedBareMs, changedMs / changedBareMs);
     std::printf("floor: the same %d widgets painting nothing: %.3f ms; ratio to the label %.2f\n",
                 plainWidgets, plainMs, plainMs / bareMs);
     return 0;
