@@ -5,6 +5,7 @@
 // fractional one (where it does not).
 
 #include "guitest.h"
+#include "keptpictures.h"
 #include "widgets/menubar.h"
 #include "widgets/textwidgets.h"
 
@@ -18,15 +19,6 @@
 using namespace altivane;
 
 namespace {
-
-QImage Picture(QWidget &bar, qreal ratio)
-{
-    QImage picture(bar.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::magenta);
-    bar.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    return picture;
-}
 
 QMenu *AddMenu(QMenuBar &bar, const QString &caption)
 {
@@ -42,12 +34,7 @@ class MenuBarTest : public QObject
     Q_OBJECT
 
 private slots:
-    void keptPixelsFollowEveryChange_data()
-    {
-        QTest::addColumn<qreal>("ratio");
-        for (qreal ratio : {1.0, 1.5, 2.0})
-            QTest::addRow("x%g", ratio) << ratio;
-    }
+    void keptPixelsFollowEveryChange_data() { testing::AddKeepingScales(); }
     void keptPixelsFollowEveryChange()
     {
         QFETCH(qreal, ratio);
@@ -69,7 +56,7 @@ private slots:
             change(*fresh);
         };
         const auto item = [](QMenuBar &bar, int index) { return bar.actions().at(index); };
-        const std::pair<const char *, std::function<void()>> steps[] = {
+        testing::CompareThroughChanges(*own, *fresh, ratio, {
             {"shown", [] {}},
             {"highlighted", [&] { both([&](QMenuBar &bar) { bar.setActiveAction(item(bar, 1)); }); }},
             {"closed", [&] { both([&](QMenuBar &bar) { item(bar, 1)->menu()->hide(); }); }},
@@ -100,12 +87,9 @@ private slots:
                  window.activateWindow();
                  QTest::qWait(20);
              }},
-        };
-        for (const auto &[name, change] : steps) {
-            change();
-            for (int paint = 1; paint <= 2; ++paint)
-                QVERIFY2(Picture(*own, ratio) == Picture(*fresh, ratio), name);
-        }
+        }, 2);
+        if (QTest::currentTestFailed())
+            return;
         if (ratio == 1.0)
             QVERIFY(testing::SaveShot(&window, QStringLiteral("menubar")));
     }

@@ -5,6 +5,7 @@
 // every change a box can go through.
 
 #include "guitest.h"
+#include "keptpictures.h"
 #include "widgets/textwidgets.h"
 
 #include <QImage>
@@ -38,16 +39,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override { QLineEdit::paintEvent(event); }
 };
-
-// The box as it shows over a coloured window, at a display scale.
-QImage Picture(QLineEdit &box, qreal ratio)
-{
-    QImage picture(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(QColor(0x1d, 0x3c, 0x6e));
-    box.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    return picture;
-}
 
 } // namespace
 
@@ -120,9 +111,9 @@ private slots:
                 box->clearFocus(); // the window gives its first box the focus
                 QVERIFY(!box->hasFocus());
             }
-            const QImage picture = Picture(*box, ratio);
+            const QImage picture = testing::PictureAt(*box, ratio);
             if (box == own) {
-                QVERIFY2(Picture(*box, ratio) == picture, "painted again, perhaps from kept pixels");
+                QVERIFY2(testing::PictureAt(*box, ratio) == picture, "painted again, perhaps from kept pixels");
                 window.setProperty("own", picture);
                 continue;
             }
@@ -137,12 +128,7 @@ private slots:
     // and one where they are not. Each step is painted three times, the last from kept pixels
     // where the others could keep them. The long texts scroll, by where the last paint left them:
     // kept pixels must show the scroll a fresh paint would, now and for the next text.
-    void keptPixelsFollowEveryChange_data()
-    {
-        QTest::addColumn<qreal>("ratio");
-        for (qreal ratio : {1.0, 1.5, 2.0})
-            QTest::addRow("x%g", ratio) << ratio;
-    }
+    void keptPixelsFollowEveryChange_data() { testing::AddKeepingScales(); }
     void keptPixelsFollowEveryChange()
     {
         QFETCH(qreal, ratio);
@@ -161,7 +147,7 @@ private slots:
             change(*own);
             change(*fresh);
         };
-        const std::pair<const char *, std::function<void()>> steps[] = {
+        testing::CompareThroughChanges(*own, *fresh, ratio, {
             {"size", [&] { both([](QLineEdit &box) { box.resize(61, 22); }); }},
             {"figure", [&] { both([](QLineEdit &box) { box.setText(QStringLiteral("12.5")); }); }},
             {"too long", [&] { both([](QLineEdit &box) { box.setText(QStringLiteral("1234567890.123456")); }); }},
@@ -221,25 +207,22 @@ private slots:
                  QTest::qWait(20);
                  both([](QLineEdit &box) { box.clearFocus(); }); // the window gives its first box the focus
              }},
-        };
-        for (const auto &[name, change] : steps) {
-            change();
-            for (int paint = 1; paint <= 3; ++paint) // a fresh paint may scroll a long text on
-                QVERIFY2(Picture(*own, ratio) == Picture(*fresh, ratio), name);
-        }
+        }, 3); // a fresh paint may scroll a long text on
+        if (QTest::currentTestFailed())
+            return;
         // With the focus a box always paints afresh, and afterwards keeps again.
         for (QLineEdit *box : {static_cast<QLineEdit *>(own), static_cast<QLineEdit *>(fresh)}) {
             window.activateWindow();
             box->setFocus();
             QTRY_VERIFY(box->hasFocus());
             box->setText(QStringLiteral("5"));
-            const QImage focused = Picture(*box, ratio);
+            const QImage focused = testing::PictureAt(*box, ratio);
             window.setProperty(box == own ? "own" : "fresh", focused);
             box->clearFocus();
         }
         QVERIFY(window.property("own").value<QImage>() == window.property("fresh").value<QImage>());
-        QVERIFY(Picture(*own, ratio) == Picture(*fresh, ratio));
-        QVERIFY(Picture(*own, ratio) == Picture(*fresh, ratio));
+        QVERIFY(testing::PictureAt(*own, ratio) == testing::PictureAt(*fresh, ratio));
+        QVERIFY(testing::PictureAt(*own, ratio) == testing::PictureAt(*fresh, ratio));
     }
 };
 
