@@ -152,9 +152,9 @@ void TextBox::paintEvent(QPaintEvent *event)
     m_kept.Drop();
     QLineEdit::paintEvent(event);
     // A paint scrolls the text from where the last one left it, so the same look can paint
-    // differently twice (a text longer than the box may even shift back and forth). Once two
-    // paints of one look have left the cursor, and so the scroll, at the same place, every
-    // further paint of that look paints the same pixels, and they may be kept.
+    // differently twice (after some changes a text longer than the box shifts on the second
+    // paint). Once two paints of one look have left the cursor, and so the scroll, at the same
+    // place, every further paint of that look paints the same pixels, and they may be kept.
     const QRect cursor = cursorRect();
     const bool settled = look && look == m_paintedLook && cursor == m_paintedCursor;
     m_paintedLook = look;
