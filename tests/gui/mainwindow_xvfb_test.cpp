@@ -1,16 +1,20 @@
 // Focus order on a real X server: leaving the engine drop-down confirms the motor before the
-// control that takes the focus acts.
+// control that takes the focus acts. And what the screen shows when the text boxes and the menu
+// bar show the pixels they kept from their last paint.
 
 #include "app/fileassociation.h"
 #include "app/mainwindow.h"
 #include "fakes.h"
 #include "guitest.h"
+#include "widgets/textwidgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -109,6 +113,34 @@ private slots:
         TypeDesignation(QStringLiteral("C6"));
         QTest::keyClick(m_window.get(), Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(triggered.count(), 1);
+    }
+
+    // On the screen (the window's own pixels on the X server), a repaint from kept pixels shows
+    // what a repaint where every box and the menu bar paint afresh shows.
+    void keptPixelsOnTheScreen()
+    {
+        m_window->OpenDesignFile(QStringLiteral(ALTIVANE_TEST_DATA "/reference.avn"));
+        const auto screen = [&] {
+            m_window->repaint();
+            return m_window->screen()->grabWindow(m_window->winId()).toImage();
+        };
+        // Every box and the menu bar changed and back, each change painted: none keeps pixels.
+        const QList<TextBox *> boxes = m_window->findChildren<TextBox *>();
+        QVERIFY(boxes.size() > 30);
+        for (TextBox *box : boxes) {
+            const QString text = box->text();
+            box->setText(text + QStringLiteral("0"));
+            box->repaint();
+            box->setText(text);
+        }
+        QAction *file = m_window->menuBar()->actions().front();
+        const QString caption = file->text();
+        file->setText(caption + QStringLiteral("!"));
+        m_window->menuBar()->repaint();
+        file->setText(caption);
+        const QImage fresh = screen();
+        screen(); // the second paint of the same look: now they keep their pixels
+        QCOMPARE(screen(), fresh);
     }
 };
 
