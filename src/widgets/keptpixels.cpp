@@ -11,14 +11,12 @@ namespace altivane {
 
 namespace {
 
-// The pixel image a painter draws on at a whole scale, the same across, or null.
+// The pixel image a painter draws on at a whole scale, or null.
 const QImage *WholeScaleImage(const QPainter &painter)
 {
     const QPaintEngine *engine = painter.paintEngine();
-    const QTransform toPixels = painter.deviceTransform();
     if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
-        || engine->paintDevice()->devType() != QInternal::Image || !MapsToWholePixels(toPixels)
-        || toPixels.m11() != toPixels.m22() || toPixels.m11() < 1)
+        || engine->paintDevice()->devType() != QInternal::Image || !WholeScale(painter.deviceTransform()))
         return nullptr;
     return static_cast<const QImage *>(engine->paintDevice());
 }
@@ -40,36 +38,37 @@ bool Opaque(const QImage &pixels)
 
 } // namespace
 
-void KeptPixels::Take(QWidget &widget, const QRegion &painted)
+namespace kept {
+
+QImage TakePixels(QWidget &widget, const QRegion &painted)
 {
-    Drop();
     if (!painted.contains(widget.rect()))
-        return;
+        return {};
     const QPainter probe(&widget);
     const QImage *device = WholeScaleImage(probe);
     if (!device)
-        return;
+        return {};
     const QTransform toPixels = probe.deviceTransform();
     const QRect pixels = toPixels.mapRect(QRectF(widget.rect())).toRect();
     if (!device->rect().contains(pixels))
-        return;
-    QImage kept = device->copy(pixels);
-    if (!Opaque(kept))
-        return;
-    kept.setDevicePixelRatio(toPixels.m11());
-    m_pixels = std::move(kept);
+        return {};
+    QImage taken = device->copy(pixels);
+    if (!Opaque(taken))
+        return {};
+    taken.setDevicePixelRatio(toPixels.m11());
+    return taken;
 }
 
-bool KeptPixels::Show(QWidget &widget) const
+bool ShowPixels(QWidget &widget, const QImage &pixels)
 {
-    if (m_pixels.isNull())
-        return false;
     QPainter painter(&widget);
-    if (!WholeScaleImage(painter) || painter.deviceTransform().m11() != m_pixels.devicePixelRatio())
+    if (!WholeScaleImage(painter) || painter.deviceTransform().m11() != pixels.devicePixelRatio())
         return false;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPointF(0, 0), m_pixels);
+    painter.drawImage(QPointF(0, 0), pixels);
     return true;
 }
+
+} // namespace kept
 
 } // namespace altivane

@@ -20,10 +20,10 @@ MenuBar::Look MenuBar::LookNow() const
     const QList<QAction *> items = actions();
     look.Items.reserve(std::size_t(items.size()));
     QStyleOptionMenuItem option;
-    for (const QAction *item : items) {
+    for (QAction *item : items) {
         initStyleOption(&option, item);
         look.Items.push_back({.Text = option.text,
-                              .Place = actionGeometry(const_cast<QAction *>(item)),
+                              .Place = actionGeometry(item),
                               .State = int(option.state),
                               .Icon = option.icon.cacheKey(),
                               .Colours = option.palette.cacheKey(),
@@ -36,13 +36,10 @@ MenuBar::Look MenuBar::LookNow() const
 void MenuBar::paintEvent(QPaintEvent *event)
 {
     Look look = LookNow();
-    if (look == m_keptLook && m_kept.Show(*this))
+    if (m_kept.Show(*this, look))
         return;
-    m_keptLook.reset();
     QMenuBar::paintEvent(event);
-    m_kept.Take(*this, event->region());
-    if (m_kept.Held())
-        m_keptLook = std::move(look);
+    m_kept.Take(*this, event->region(), std::move(look));
 }
 
 } // namespace altivane

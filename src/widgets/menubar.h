@@ -8,7 +8,6 @@
 #include <QSize>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 class QStyle;
@@ -51,8 +50,7 @@ private:
     };
     Look LookNow() const;
 
-    std::optional<Look> m_keptLook;
-    KeptPixels m_kept;
+    KeptPixels<Look> m_kept;
 };
 
 } // namespace altivane

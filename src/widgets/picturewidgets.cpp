@@ -69,13 +69,11 @@ void Outline::paintEvent(QPaintEvent *)
     // right, left, top: that is how a style sheet's border blends there.
     const qreal w = width(), h = height();
     const QRectF bottom(0, h - 1, w, 1), right(w - 1, 0, 1, h), left(0, 0, 1, h), top(0, 0, w, 1);
-    const QTransform &toPixels = painter.deviceTransform();
-    if (MapsToWholePixels(toPixels) && toPixels.m11() == toPixels.m22() && toPixels.m11() >= 1) {
+    if (const qreal ratio = WholeScale(painter.deviceTransform())) {
         // At a whole scale every edge covers whole pixels, and the blend is the same without edge
         // coverage. The sides are blitted from a column of the colour: filling a one-pixel-wide
         // rectangle with a translucent colour goes through the painter's slowest path row by row
         // (about 100 µs a side of the main window's frame, against 5 µs for the column).
-        const qreal ratio = toPixels.m11();
         const QSize columnPixels(int(ratio), int(std::lround(h * ratio)));
         if (m_column.size() != columnPixels) {
             m_column = QImage(columnPixels, QImage::Format_ARGB32_Premultiplied);

@@ -146,9 +146,8 @@ std::optional<TextBox::Look> TextBox::LookNow() const
 void TextBox::paintEvent(QPaintEvent *event)
 {
     const std::optional<Look> look = LookNow();
-    if (look && look == m_keptLook && m_kept.Show(*this))
+    if (look && m_kept.Show(*this, *look))
         return;
-    m_keptLook.reset();
     m_kept.Drop();
     QLineEdit::paintEvent(event);
     // A paint scrolls the text from where the last one left it, so the same look can paint
@@ -163,9 +162,7 @@ void TextBox::paintEvent(QPaintEvent *event)
     const QBrush &base = palette().base();
     if (!settled || base.style() != Qt::SolidPattern || !base.isOpaque())
         return;
-    m_kept.Take(*this, event->region());
-    if (m_kept.Held())
-        m_keptLook = look;
+    m_kept.Take(*this, event->region(), *look);
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent *event)

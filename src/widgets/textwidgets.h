@@ -70,8 +70,7 @@ private:
 
     std::optional<Look> m_paintedLook; // of the last paint
     QRect m_paintedCursor;
-    std::optional<Look> m_keptLook;
-    KeptPixels m_kept;
+    KeptPixels<Look> m_kept;
     bool m_dragOver = false;
 };
 

@@ -16,4 +16,12 @@ inline bool MapsToWholePixels(const QTransform &toPixels)
            && toPixels.dy() == std::round(toPixels.dy());
 }
 
+// The scale of a transform that maps whole pixels of the layout to whole device pixels at the same
+// whole scale across and down, of at least one; zero for any other transform.
+inline qreal WholeScale(const QTransform &toPixels)
+{
+    const bool whole = MapsToWholePixels(toPixels) && toPixels.m11() == toPixels.m22() && toPixels.m11() >= 1;
+    return whole ? toPixels.m11() : 0;
+}
+
 } // namespace altivane
